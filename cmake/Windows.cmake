@@ -1,0 +1,75 @@
+# Plenvar.exe and the tests that drive its real windows under Wine.
+enable_language(RC)
+
+set(PLENVAR_WIN32_LIBRARIES comdlg32 comctl32 user32 gdi32 kernel32)
+
+add_library(plenvar_win32 STATIC
+  common/win32/Ansi.cpp
+  common/win32/Controls.cpp
+  common/win32/Dpi.cpp
+  common/win32/MessageBoxes.cpp
+  editor/win32/FileWriter.cpp
+  editor/win32/MainControls.cpp
+  editor/win32/MainDesktop.cpp
+  editor/win32/MainWindow.cpp
+  filedialogs/win32/FileDialogs.cpp
+  parameters/win32/OptionMenu.cpp
+  parameters/win32/ValueDialogs.cpp
+)
+target_compile_definitions(plenvar_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
+                                               _WIN32_WINNT=0x0601)
+target_link_libraries(plenvar_win32 PUBLIC plenvar_logic ${PLENVAR_WIN32_LIBRARIES})
+plenvar_warnings(plenvar_win32)
+
+# One file that needs only Windows' own DLLs.
+set(PLENVAR_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+add_executable(Plenvar WIN32 editor/win32/WinMain.cpp resources/Plenvar.rc)
+target_link_libraries(Plenvar PRIVATE plenvar_win32)
+target_link_options(Plenvar PRIVATE -municode ${PLENVAR_STATIC_LINK} -s)
+plenvar_warnings(Plenvar)
+
+# The tests run under Wine through this wrapper, which keeps a prefix of its own.
+set(PLENVAR_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PLENVAR_WINE_RUN})
+
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+add_executable(plenvar_win32_tests
+  tests/win32/AboutAndExitTest.cpp
+  tests/win32/AddToModlistTest.cpp
+  tests/win32/Driver.cpp
+  tests/win32/FileDialogsTest.cpp
+  tests/win32/FileOptionsTest.cpp
+  tests/win32/MainWindowTest.cpp
+  tests/win32/SaveModlistTest.cpp
+  tests/win32/ValueDialogsTest.cpp
+  tests/win32/WinTestMain.cpp
+  resources/Plenvar.rc
+)
+target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest)
+target_link_options(plenvar_win32_tests PRIVATE ${PLENVAR_STATIC_LINK})
+plenvar_warnings(plenvar_win32_tests)
+
+# Tests named *AtDpi144* run with the screen at 144 DPI, the rest at 96; the
+# wrapper switches the prefix's DPI before it starts a test.
+set(PLENVAR_DPI144 "*AtDpi144*")
+gtest_discover_tests(plenvar_win32_tests
+  TEST_PREFIX "win32."
+  NO_PRETTY_VALUES
+  TEST_FILTER "-${PLENVAR_DPI144}"
+  TEST_LIST PLENVAR_WIN32_TESTS
+  DISCOVERY_MODE PRE_TEST
+  DISCOVERY_TIMEOUT 120
+  PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=96)
+gtest_discover_tests(plenvar_win32_tests
+  TEST_PREFIX "win32."
+  NO_PRETTY_VALUES
+  TEST_FILTER "${PLENVAR_DPI144}"
+  TEST_LIST PLENVAR_DPI144_TESTS
+  DISCOVERY_MODE PRE_TEST
+  DISCOVERY_TIMEOUT 120
+  PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=144)

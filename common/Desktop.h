@@ -1,0 +1,71 @@
+// The one door from the program's commands to the desktop. The commands decide;
+// an implementation of Desktop only does what it is told: the real one drives
+// the main window and the platform, the tests' one follows a script.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/Messages.h"
+
+// The five texts of the main window that hold the whole working state.
+enum class Field { ModName, Iwad, Parameters, Description, Modlist };
+
+enum class FileDialogKind { Open, Save };
+
+// What an open or save dialog is given: the fields of the platform's record
+// that the program sets. Everything else stays zero.
+struct FileDialogRequest {
+  FileDialogKind kind = FileDialogKind::Open;
+  std::wstring filter;         // NUL-separated, ends in NUL
+  std::wstring fileBuffer;     // initial contents of the file buffer, without its closing NUL
+  std::size_t fileCapacity = 0;   // room in the file buffer, closing NUL included
+  std::size_t titleCapacity = 0;  // room in the file-title buffer, closing NUL included
+  std::wstring title;
+  std::uint32_t flags = 0;
+};
+
+struct FileDialogResult {
+  bool accepted = false;      // the dialog returned nonzero
+  std::uint32_t error = 0;    // the dialog's extended error after a zero return; 0 is a cancel
+  std::wstring fileBuffer;    // the whole file buffer after the call, closing NUL excluded
+  std::size_t fileOffset = 0; // where the first file name starts in the buffer
+};
+
+struct EncodedText {
+  std::string bytes;   // the text in the system's ANSI code page
+  bool lossy = false;  // some characters had no place in it
+};
+
+struct WriteOutcome {
+  bool ok = true;
+  std::wstring reason;  // the system's own words when not ok
+};
+
+enum class ValueDialog { Episode, LoadGame, Skill, Warp };
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual std::wstring GetText(Field field) = 0;
+  virtual void SetText(Field field, const std::wstring& value) = 0;
+
+  // Shows a modal message box and returns the button that closed it.
+  virtual Answer ShowMessage(const Message& message) = 0;
+
+  virtual FileDialogResult RunFileDialog(const FileDialogRequest& request) = 0;
+
+  // True for an existing file that is neither a folder, hidden nor a system file.
+  virtual bool IsPlainFile(const std::wstring& path) = 0;
+
+  virtual EncodedText ToAnsi(const std::wstring& value) = 0;
+
+  // Puts `bytes` in place of the file's contents in one step: on failure an
+  // existing file keeps its old contents and no temporary file is left behind.
+  virtual WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) = 0;
+
+  // Shows a value dialog modally; it leaves its answer in its result slot.
+  virtual void RunValueDialog(ValueDialog dialog) = 0;
+};

@@ -1,0 +1,26 @@
+#include "common/Messages.h"
+
+namespace {
+
+Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t flags) {
+  return Message{std::wstring(text), std::wstring(title), flags};
+}
+
+}  // namespace
+
+Message ErrorBox(std::wstring_view text) {
+  return Make(text, box::kErrorTitle, box::kIconError | box::kOk);
+}
+
+Message ErrorQuestion(std::wstring_view text) {
+  return Make(text, box::kErrorTitle, box::kIconError | box::kYesNo);
+}
+
+Message InformationQuestion(std::wstring_view text) {
+  return Make(text, box::kInformationTitle,
+              box::kIconInformation | box::kYesNo | box::kDefaultButton1);
+}
+
+Message WarningQuestion(std::wstring_view text) {
+  return Make(text, kApplicationTitle, box::kIconWarning | box::kYesNo);
+}

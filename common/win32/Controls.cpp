@@ -1,0 +1,55 @@
+#include "common/win32/Controls.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+#include "common/win32/Dpi.h"
+
+namespace win32 {
+
+namespace {
+
+// Room for the items of a dropped-down list, in items.
+constexpr int kDroppedItems = 10;
+
+bool IsCombo(HWND control) {
+  wchar_t className[32] = {};
+  GetClassNameW(control, className, static_cast<int>(std::size(className)));
+  return lstrcmpiW(className, WC_COMBOBOXW) == 0;
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  if (length <= 0) return {};
+  std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
+  const int copied = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
+  return std::wstring(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+}
+
+void PlaceControl(HWND control, int left, int top, int width, int height, UINT dpi) {
+  const int scaledHeight = Scale(height, dpi);
+  if (IsCombo(control)) {
+    const auto itemHeight = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0));
+    const int dropped = scaledHeight + kDroppedItems * (itemHeight > 0 ? itemHeight : scaledHeight);
+    SetWindowPos(control, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi), dropped,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SetComboHeight(control, scaledHeight);
+    return;
+  }
+  SetWindowPos(control, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi),
+               scaledHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetComboHeight(HWND combo, int height) {
+  RECT rect{};
+  GetWindowRect(combo, &rect);
+  const int current = rect.bottom - rect.top;
+  const auto field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+  if (current == height || field <= 0) return;
+  SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field + (height - current));
+}
+
+}  // namespace win32

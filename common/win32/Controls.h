@@ -1,0 +1,19 @@
+// Small helpers for the standard controls.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+std::wstring WindowText(HWND window);
+
+// Places a control at a rectangle given in pixels at 96 DPI.
+void PlaceControl(HWND control, int left, int top, int width, int height, UINT dpi);
+
+// A drop-down list's closed height follows its font; this sets it to exactly
+// `height` pixels (already scaled).
+void SetComboHeight(HWND combo, int height);
+
+}  // namespace win32

@@ -1,0 +1,26 @@
+// Sizes in the program are pixels at 96 DPI; these helpers scale them for the
+// DPI a window is shown at. The newer DPI functions are looked up at run time
+// so the program still starts on Windows 7.
+#pragma once
+
+#include <windows.h>
+
+#include "common/win32/Handles.h"
+
+namespace win32 {
+
+inline constexpr UINT kDesignDpi = 96;
+
+UINT DpiForWindow(HWND window);
+UINT SystemDpi();
+
+inline int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi); }
+
+// The window size that gives a client area of width × height (already scaled).
+SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
+                         UINT dpi);
+
+// The classic dialog font, "MS Shell Dlg" 8 pt, for the given DPI.
+UniqueFont CreateDialogFont(UINT dpi);
+
+}  // namespace win32

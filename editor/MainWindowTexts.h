@@ -1,0 +1,29 @@
+// Fixed texts of the main window: its captions, menus and the IWAD list.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace editor {
+
+inline constexpr std::wstring_view kModNameLabel = L"Mod name:";
+inline constexpr std::wstring_view kIwadLabel = L"Doom IWAD needed:";
+inline constexpr std::wstring_view kParametersLabel = L"Command Line Parameters (opt.):";
+inline constexpr std::wstring_view kDescriptionLabel = L"Description (optional):";
+inline constexpr std::wstring_view kModlistLabel = L"Modlist:";
+inline constexpr std::wstring_view kMoreButton = L"+";
+inline constexpr std::wstring_view kAddButton = L"Add to Modlist";
+inline constexpr std::wstring_view kCreateButton = L"Create Modlist";
+
+inline constexpr std::wstring_view kFileMenu = L"&File";
+inline constexpr std::wstring_view kFileExitItem = L"E&xit";
+inline constexpr std::wstring_view kHelpMenu = L"&Help";
+inline constexpr std::wstring_view kHelpAboutItem = L"&About";
+
+// Offered in this order, not sorted.
+inline constexpr std::array<std::wstring_view, 7> kIwadItems{
+    L"DOOM.WAD",     L"DOOM1.WAD", L"DOOMU.WAD", L"DOOM2.WAD",
+    L"DOOM2F.WAD",   L"PLUTONIA.WAD", L"TNT.WAD",
+};
+
+}  // namespace editor

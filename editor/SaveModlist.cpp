@@ -1,0 +1,41 @@
+#include "editor/SaveModlist.h"
+
+#include "common/Text.h"
+#include "filedialogs/modCommonDialog.h"
+
+namespace editor {
+
+std::wstring ModlistFileText(const std::wstring& modlist) {
+  return modlist + std::wstring(text::kCrLf);
+}
+
+void CreateModlist(Desktop& desktop) {
+  const auto modlist = desktop.GetText(Field::Modlist);
+  if (modlist.empty()) {
+    desktop.ShowMessage(ErrorBox(kAddEntryFirst));
+    return;
+  }
+  const auto path = modCommonDialog::ShowSave(
+      desktop, modCommonDialog::ConvertFilter(kModlistFilter), std::wstring(kDefaultModlistName),
+      modCommonDialog::kOfnHideReadOnly);
+  if (path.empty()) return;
+
+  const auto encoded = desktop.ToAnsi(ModlistFileText(modlist));
+  if (encoded.lossy && desktop.ShowMessage(WarningQuestion(kLossyQuestion)) != Answer::Yes) return;
+
+  const auto written = desktop.ReplaceFileContents(path, encoded.bytes);
+  if (!written.ok) {
+    std::wstring report(kNotSavedPrefix);
+    report += path;
+    report += kNotSavedSuffix;
+    report += text::kCrLf;
+    report += written.reason;
+    desktop.ShowMessage(ErrorBox(report));
+    return;
+  }
+  if (desktop.ShowMessage(InformationQuestion(kSavedClearQuestion)) == Answer::Yes) {
+    desktop.SetText(Field::Modlist, {});
+  }
+}
+
+}  // namespace editor

@@ -1,0 +1,27 @@
+// "Create Modlist": writes the mod list to a file the user names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/Desktop.h"
+
+namespace editor {
+
+inline constexpr std::wstring_view kAddEntryFirst = L"Add at least one mod entry before continuing.";
+inline constexpr std::wstring_view kModlistFilter = L"Text files (*.txt)|*.txt|All files (*.*)|*.*|";
+inline constexpr std::wstring_view kDefaultModlistName = L"Modlist.txt";
+inline constexpr std::wstring_view kSavedClearQuestion =
+    L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?";
+inline constexpr std::wstring_view kNotSavedPrefix = L"The modlist could not be saved to ";
+inline constexpr std::wstring_view kNotSavedSuffix = L".";
+inline constexpr std::wstring_view kLossyQuestion =
+    L"The modlist contains characters that this system's code page cannot store; they would be "
+    L"saved as \"?\".\r\nDo you want to save it anyway?";
+
+// The text of the file: the mod list as it stands and one closing CR LF.
+std::wstring ModlistFileText(const std::wstring& modlist);
+
+void CreateModlist(Desktop& desktop);
+
+}  // namespace editor

@@ -1,0 +1,30 @@
+// The desktop as the commands of the main window see it.
+#pragma once
+
+#include <windows.h>
+
+#include "common/Desktop.h"
+
+namespace editor::win32 {
+
+class MainDesktop final : public Desktop {
+ public:
+  MainDesktop(HWND window, HINSTANCE instance) : window_(window), instance_(instance) {}
+
+  std::wstring GetText(Field field) override;
+  void SetText(Field field, const std::wstring& value) override;
+  Answer ShowMessage(const Message& message) override;
+  FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
+  bool IsPlainFile(const std::wstring& path) override;
+  EncodedText ToAnsi(const std::wstring& value) override;
+  WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
+  void RunValueDialog(ValueDialog dialog) override;
+
+ private:
+  HWND Control(Field field) const;
+
+  HWND window_;
+  HINSTANCE instance_;
+};
+
+}  // namespace editor::win32

@@ -1,0 +1,208 @@
+#include "editor/win32/MainWindow.h"
+
+#include <memory>
+#include <string>
+
+#include "common/Messages.h"
+#include "common/win32/Dpi.h"
+#include "common/win32/Handles.h"
+#include "common/win32/MessageBoxes.h"
+#include "editor/About.h"
+#include "editor/IwadChooser.h"
+#include "editor/MainWindowTexts.h"
+#include "editor/ModlistEntry.h"
+#include "editor/SaveModlist.h"
+#include "editor/win32/MainControls.h"
+#include "editor/win32/MainDesktop.h"
+#include "editor/win32/MainWindowIds.h"
+#include "parameters/OptionCommands.h"
+#include "parameters/win32/OptionMenu.h"
+#include "resources/ResourceIds.h"
+
+namespace editor::win32 {
+
+namespace {
+
+// Fixed single border with a close box; no minimize or maximize button.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kExStyle = WS_EX_APPWINDOW;
+constexpr int kIconSize = 32;
+constexpr wchar_t kUnexpected[] = L"The command stopped because of an unexpected problem.";
+
+struct WindowState {
+  WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
+
+  MainDesktop desktop;
+  ::win32::UniqueFont font;
+  ::win32::UniqueMenu optionMenu;
+  HWND lastFocus = nullptr;
+};
+
+WindowState* StateOf(HWND window) {
+  return reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+::win32::UniqueMenu CreateMenuBar() {
+  ::win32::UniqueMenu bar(CreateMenu());
+  const HMENU file = CreatePopupMenu();
+  const HMENU help = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, ids::kMnuFileExit, std::wstring(kFileExitItem).c_str());
+  AppendMenuW(help, MF_STRING, ids::kMnuHelpAbout, std::wstring(kHelpAboutItem).c_str());
+  AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(file),
+              std::wstring(kFileMenu).c_str());
+  AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(help),
+              std::wstring(kHelpMenu).c_str());
+  return bar;
+}
+
+// Scales the fonts and controls for `dpi` and sizes the window to its client area.
+SIZE ApplyDpi(HWND window, WindowState& state, UINT dpi) {
+  state.font = ::win32::CreateDialogFont(dpi);
+  LayoutMainControls(window, dpi, state.font.get());
+  return ::win32::WindowSizeForClient(::win32::Scale(kClientWidth, dpi),
+                                      ::win32::Scale(kClientHeight, dpi), kStyle, kExStyle, true,
+                                      dpi);
+}
+
+void CentreOnScreen(HWND window, SIZE size) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& screen = monitor.rcMonitor;
+  SetWindowPos(window, nullptr, screen.left + ((screen.right - screen.left) - size.cx) / 2,
+               screen.top + ((screen.bottom - screen.top) - size.cy) / 2, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void OnCommand(HWND window, WindowState& state, int id, int code) {
+  Desktop& desktop = state.desktop;
+  if (code != BN_CLICKED) return;  // menu items come with code 0 as well
+  switch (id) {
+    case ids::kCmdAddtoModlist:
+      AddToModlist(desktop);
+      return;
+    case ids::kCmdCreateModlist:
+      CreateModlist(desktop);
+      return;
+    case ids::kCmdDoomIWADneeded:
+      ChooseIwad(desktop);
+      return;
+    case ids::kCmdCommandLineParameters:
+      parameters::win32::ShowOptionMenu(window, state.optionMenu.get());
+      return;
+    case ids::kMnuFileExit:
+      DestroyWindow(window);
+      return;
+    case ids::kMnuHelpAbout:
+      ShowAbout(desktop);
+      return;
+    default:
+      break;
+  }
+  if (const auto option =
+          parameters::win32::OptionForCommand(id, ids::kMnuCommandLineParametersFirst)) {
+    parameters::RunOptionCommand(desktop, *option);
+  }
+}
+
+// Keeps the focus where the user left it when the window is activated again.
+void OnActivate(HWND window, WindowState& state, bool active) {
+  if (!active) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(window, focus)) state.lastFocus = focus;
+    return;
+  }
+  SetFocus(state.lastFocus ? state.lastFocus : GetDlgItem(window, ids::kTxtModname));
+}
+
+void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggested) {
+  const SIZE size = ApplyDpi(window, state, dpi);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, size.cx, size.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    auto state = std::make_unique<WindowState>(window, create->hInstance);
+    state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  WindowState* state = StateOf(window);
+  if (!state) return DefWindowProcW(window, message, wParam, lParam);
+  try {
+    switch (message) {
+      case WM_COMMAND:
+        OnCommand(window, *state, LOWORD(wParam), HIWORD(wParam));
+        return 0;
+      case WM_ACTIVATE:
+        OnActivate(window, *state, LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+      case WM_DPICHANGED:
+        OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+      case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+      case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        std::unique_ptr<WindowState> owned(state);
+        return 0;
+      default:
+        break;
+    }
+  } catch (...) {
+    ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool RegisterMainClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = WindowProc;
+  windowClass.hInstance = instance;
+  windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR),
+                                                    IMAGE_ICON, kIconSize, kIconSize, 0));
+  windowClass.hIconSm = static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR), IMAGE_ICON,
+                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = kMainWindowClass;
+  return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
+  if (!RegisterMainClass(instance)) return nullptr;
+  auto menuBar = CreateMenuBar();
+  const std::wstring title(kApplicationTitle);
+  const HWND window =
+      CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, 0, 0, nullptr, menuBar.get(), instance, nullptr);
+  if (!window) return nullptr;
+  menuBar.release();  // the window owns its menu bar now
+
+  CreateMainControls(window, instance);
+  CentreOnScreen(window, ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window)));
+  ShowWindow(window, showCommand);
+  UpdateWindow(window);
+  SetFocus(GetDlgItem(window, ids::kTxtModname));
+  return window;
+}
+
+int RunMessageLoop(HWND window) {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace editor::win32

@@ -1,0 +1,28 @@
+// Control and command IDs of the main window. The menu bar, the pop-up option
+// menu and the tests all use these. IDOK (1) and IDCANCEL (2) are left free:
+// Enter and Esc in the window's boxes send them and they do nothing here.
+#pragma once
+
+namespace editor::ids {
+
+inline constexpr int kLblModname = 100;
+inline constexpr int kTxtModname = 101;
+inline constexpr int kLblDoomIWADneeded = 102;
+inline constexpr int kCmdDoomIWADneeded = 103;
+inline constexpr int kCmbDoomIWADneeded = 104;
+inline constexpr int kLblCommandLineParameters = 105;
+inline constexpr int kCmdCommandLineParameters = 106;
+inline constexpr int kTxtCommandLineParameters = 107;
+inline constexpr int kLblDescription = 108;
+inline constexpr int kTxtDescription = 109;
+inline constexpr int kCmdAddtoModlist = 110;
+inline constexpr int kLblModlist = 111;
+inline constexpr int kTxtModlist = 112;
+inline constexpr int kCmdCreateModlist = 113;
+
+inline constexpr int kMnuFileExit = 200;
+inline constexpr int kMnuHelpAbout = 201;
+// The eight option items, in the order of the option table.
+inline constexpr int kMnuCommandLineParametersFirst = 300;
+
+}  // namespace editor::ids

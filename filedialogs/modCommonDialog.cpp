@@ -1,0 +1,159 @@
+#include "filedialogs/modCommonDialog.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/Text.h"
+
+namespace modCommonDialog {
+
+namespace {
+
+constexpr wchar_t kFilterSeparator = L'|';
+constexpr wchar_t kNul = L'\0';
+constexpr wchar_t kResultSeparator = L'|';
+
+constexpr std::wstring_view kUnknownError = L"Unknown error: ";
+constexpr std::wstring_view kIn = L"In: ";
+
+constexpr std::wstring_view kAlreadyExists = L" already exists.";
+constexpr std::wstring_view kReplaceQuestion = L"Do you want to replace it?";
+
+// A default file name that does not fit in the record's buffer.
+constexpr std::uint32_t kErrorInvalidArgument = 87;
+constexpr std::wstring_view kDefaultNameTooLong =
+    L"The default file name is longer than 254 characters.";
+
+struct DialogError {
+  std::uint32_t number;
+  std::wstring_view description;
+};
+
+constexpr std::array kDialogErrors{
+    DialogError{0x0001, L"The file dialog could not be created."},
+    DialogError{0x0002, L"The file dialog was given a record of the wrong size."},
+    DialogError{0x0003, L"The file dialog could not be initialized."},
+    DialogError{0x0004, L"The file dialog could not find its template."},
+    DialogError{0x0005, L"The file dialog was given no instance."},
+    DialogError{0x0006, L"The file dialog could not load a string."},
+    DialogError{0x0007, L"The file dialog could not find a resource."},
+    DialogError{0x0008, L"The file dialog could not load a resource."},
+    DialogError{0x0009, L"The file dialog could not lock a resource."},
+    DialogError{0x000A, L"The file dialog could not allocate memory."},
+    DialogError{0x000B, L"The file dialog could not lock memory."},
+    DialogError{0x000C, L"The file dialog was given no hook procedure."},
+    DialogError{0x3001, L"The file dialog could not subclass a list box."},
+    DialogError{0x3002, L"The file name is not valid."},
+    DialogError{kErrorBufferTooSmall, L"The file name is too long for the file dialog."},
+    DialogError{0xFFFF, L"The file dialog could not register a window message."},
+};
+constexpr std::wstring_view kOtherDialogError = L"The file dialog failed.";
+
+FileDialogRequest Request(FileDialogKind kind, const std::wstring& filter,
+                          std::wstring fileBuffer, std::size_t fileCapacity,
+                          std::wstring_view title, std::uint32_t flags) {
+  FileDialogRequest request;
+  request.kind = kind;
+  request.filter = filter;
+  request.fileBuffer = std::move(fileBuffer);
+  request.fileCapacity = fileCapacity;
+  request.titleCapacity = kBufferCapacity;
+  request.title = title;
+  request.flags = flags;
+  return request;
+}
+
+}  // namespace
+
+std::wstring ConvertFilter(std::wstring_view filter) {
+  std::wstring converted(filter);
+  std::replace(converted.begin(), converted.end(), kFilterSeparator, kNul);
+  return converted;
+}
+
+std::wstring OpenResultText(const std::wstring& fileBuffer, std::size_t fileOffset) {
+  // The dialog writes one path and its NUL, or, for several files, the folder
+  // and each name with its NUL and one more NUL after the last. Beyond what it
+  // wrote only the padding of the first kBufferLength characters counts.
+  std::size_t written = fileBuffer.size();
+  const auto firstNul = fileBuffer.find(kNul);
+  if (firstNul != std::wstring::npos) {
+    const bool severalFiles =
+        fileOffset > 0 && fileOffset <= fileBuffer.size() && fileBuffer[fileOffset - 1] == kNul;
+    const auto listEnd = severalFiles ? fileBuffer.find(std::wstring_view(L"\0\0", 2)) : firstNul;
+    const std::size_t closing = severalFiles ? 2 : 1;
+    written = listEnd == std::wstring::npos ? fileBuffer.size() : listEnd + closing;
+  }
+  const auto end = std::min(fileBuffer.size(), std::max(written, kBufferLength));
+  std::wstring result = fileBuffer.substr(0, end);
+  std::replace(result.begin(), result.end(), kNul, kResultSeparator);
+  return text::Trim(result);
+}
+
+std::wstring SavePath(const std::wstring& fileBuffer) {
+  return text::Trim(std::wstring_view(fileBuffer).substr(0, fileBuffer.find(kNul)));
+}
+
+Message FailureReport(std::uint32_t number, std::wstring_view description,
+                      std::wstring_view procedure) {
+  std::wstring report(kUnknownError);
+  report += std::to_wstring(number);
+  report += text::kCrLf;
+  report += description;
+  report += text::kCrLf;
+  report += kIn;
+  report += procedure;
+  return Message{report, std::wstring(kApplicationTitle), box::kIconError | box::kOk};
+}
+
+std::wstring DialogErrorDescription(std::uint32_t error) {
+  for (const auto& known : kDialogErrors) {
+    if (known.number == error) return std::wstring(known.description);
+  }
+  return std::wstring(kOtherDialogError);
+}
+
+std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags) {
+  const auto result =
+      desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
+                                    std::wstring(kBufferLength, text::kSpace), kOpenFileCapacity,
+                                    kOpenTitle, flags));
+  if (result.accepted) return OpenResultText(result.fileBuffer, result.fileOffset);
+  if (result.error == kErrorBufferTooSmall) {
+    desktop.ShowMessage(ErrorBox(kSelectionTooLong));
+  } else if (result.error != 0) {
+    desktop.ShowMessage(
+        FailureReport(result.error, DialogErrorDescription(result.error), kOpenProcedure));
+  }
+  return {};
+}
+
+std::wstring ShowSave(Desktop& desktop, const std::wstring& filter,
+                      const std::wstring& defaultFileName, std::uint32_t flags) {
+  if (defaultFileName.size() > kBufferLength) {
+    desktop.ShowMessage(FailureReport(kErrorInvalidArgument, kDefaultNameTooLong, kSaveProcedure));
+    return {};
+  }
+  std::wstring buffer = defaultFileName;
+  buffer.resize(kBufferLength, text::kSpace);
+  const auto result = desktop.RunFileDialog(
+      Request(FileDialogKind::Save, filter, buffer, kBufferCapacity, kSaveTitle, flags));
+  if (!result.accepted) {
+    if (result.error != 0) {
+      desktop.ShowMessage(
+          FailureReport(result.error, DialogErrorDescription(result.error), kSaveProcedure));
+    }
+    return {};
+  }
+  auto path = SavePath(result.fileBuffer);
+  if (desktop.IsPlainFile(path)) {
+    std::wstring question = path;
+    question += kAlreadyExists;
+    question += text::kCrLf;
+    question += kReplaceQuestion;
+    if (desktop.ShowMessage(WarningQuestion(question)) != Answer::Yes) return {};
+  }
+  return path;
+}
+
+}  // namespace modCommonDialog

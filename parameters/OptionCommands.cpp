@@ -1,0 +1,95 @@
+#include "parameters/OptionCommands.h"
+
+#include <string>
+
+#include "common/Text.h"
+#include "filedialogs/modCommonDialog.h"
+#include "filedialogs/modPublicFunctions.h"
+#include "parameters/modPublicVariables.h"
+
+namespace parameters {
+
+namespace {
+
+void Append(Desktop& desktop, std::wstring_view addition) {
+  desktop.SetText(Field::Parameters, desktop.GetText(Field::Parameters) + std::wstring(addition));
+}
+
+void RunSwitch(Desktop& desktop, const Option& option) {
+  if (IsPresent(desktop.GetText(Field::Parameters), option)) {
+    desktop.ShowMessage(ErrorBox(AlreadyUsedLine(option)));
+    return;
+  }
+  Append(desktop, option.word);
+}
+
+// When the option is already there, asks whether to replace it and removes it
+// at once on Yes. False when the user keeps the old one.
+bool MakeRoomFor(Desktop& desktop, const Option& option) {
+  const auto parameters = desktop.GetText(Field::Parameters);
+  if (!IsPresent(parameters, option)) return true;
+  std::wstring question = AlreadyUsedLine(option);
+  question += text::kCrLf;
+  question += option.question;
+  if (desktop.ShowMessage(ErrorQuestion(question)) != Answer::Yes) return false;
+  desktop.SetText(Field::Parameters, option.kind == OptionKind::FileList
+                                         ? RemoveFileList(parameters, option)
+                                         : RemoveOneWord(parameters, option));
+  return true;
+}
+
+ValueDialog DialogFor(OptionId id) {
+  switch (id) {
+    case OptionId::Episode:
+      return ValueDialog::Episode;
+    case OptionId::LoadGame:
+      return ValueDialog::LoadGame;
+    case OptionId::Skill:
+      return ValueDialog::Skill;
+    default:
+      return ValueDialog::Warp;
+  }
+}
+
+void RunValue(Desktop& desktop, const Option& option) {
+  if (!MakeRoomFor(desktop, option)) return;
+  const auto dialog = DialogFor(option.id);
+  desktop.RunValueDialog(dialog);
+  Append(desktop, modPublicVariables::ResultSlot(dialog));
+}
+
+void RunFiles(Desktop& desktop, const Option& option) {
+  if (!MakeRoomFor(desktop, option)) return;
+  const bool several = option.kind == OptionKind::FileList;
+  const auto filter = several ? kFileFilter : kDehFilter;
+  const auto flags = several ? modCommonDialog::kOfnExplorer | modCommonDialog::kOfnFileMustExist |
+                                   modCommonDialog::kOfnAllowMultiSelect
+                             : modCommonDialog::kOfnExplorer;
+  const auto chosen =
+      modCommonDialog::ShowOpen(desktop, modCommonDialog::ConvertFilter(filter), flags);
+  if (chosen.empty()) return;
+  std::wstring addition(option.word);
+  addition += modPublicFunctions::ExtractFileNames(chosen);
+  addition += text::kSpace;
+  Append(desktop, addition);
+}
+
+}  // namespace
+
+void RunOptionCommand(Desktop& desktop, OptionId id) {
+  const auto& option = OptionFor(id);
+  switch (option.kind) {
+    case OptionKind::Switch:
+      RunSwitch(desktop, option);
+      break;
+    case OptionKind::Value:
+      RunValue(desktop, option);
+      break;
+    case OptionKind::File:
+    case OptionKind::FileList:
+      RunFiles(desktop, option);
+      break;
+  }
+}
+
+}  // namespace parameters

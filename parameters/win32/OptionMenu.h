@@ -1,0 +1,22 @@
+// The pop-up menu of the eight options, built from the option table.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "common/win32/Handles.h"
+#include "parameters/Options.h"
+
+namespace parameters::win32 {
+
+// Item i of the table gets the command ID firstCommand + i.
+::win32::UniqueMenu CreateOptionMenu(int firstCommand);
+
+// Shows the menu at the mouse pointer, its left edge there; the chosen item
+// arrives at `owner` as WM_COMMAND.
+void ShowOptionMenu(HWND owner, HMENU menu);
+
+std::optional<OptionId> OptionForCommand(int command, int firstCommand);
+
+}  // namespace parameters::win32

@@ -1,0 +1,58 @@
+# Shared by scripts/build, scripts/test and scripts/run: installs what the
+# build needs on a Debian 12 machine (as root, with apt-get) and builds.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Debian packages and a command that shows each one is there.
+native_packages=(cmake:cmake ninja-build:ninja g++:g++ googletest:/usr/src/googletest/CMakeLists.txt
+  libgtest-dev:/usr/include/gtest/gtest.h)
+windows_packages=(g++-mingw-w64-i686-posix:i686-w64-mingw32-g++-posix
+  binutils-mingw-w64-i686:i686-w64-mingw32-windres)
+wine_packages=(wine:wine wine32:i386:/usr/lib/i386-linux-gnu/wine/i386-windows/user32.dll xvfb:xvfb-run
+  xauth:xauth)
+
+have() {
+  case "$1" in
+    /*) [ -e "$1" ] ;;
+    *) command -v "$1" >/dev/null 2>&1 ;;
+  esac
+}
+
+# install_packages name:check ...
+install_packages() {
+  local missing=() entry name check
+  for entry in "$@"; do
+    check=${entry##*:}
+    name=${entry%:*}
+    have "$check" || missing+=("$name")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Missing packages: ${missing[*]}. Install them (as root: apt-get install ${missing[*]})." >&2
+    exit 1
+  fi
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+    apt_updated=
+  fi
+  if [ -z "${apt_updated:-}" ]; then
+    apt-get update -qq
+    apt_updated=1
+  fi
+  echo "Installing ${missing[*]}" >&2
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+build_native() {
+  install_packages "${native_packages[@]}"
+  cmake --preset native >/dev/null
+  cmake --build --preset native
+}
+
+build_windows() {
+  install_packages "${native_packages[@]}" "${windows_packages[@]}"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows
+}
+
+exe_path() { echo "$root/build/windows/Plenvar.exe"; }

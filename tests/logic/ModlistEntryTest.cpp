@@ -1,0 +1,123 @@
+#include "editor/ModlistEntry.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/logic/ScriptedDesktop.h"
+
+namespace {
+
+using testing_desktop::ScriptedDesktop;
+
+struct LineCase {
+  const char* name;
+  editor::EntryFields fields;
+  std::wstring line;
+};
+
+class EntryLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(EntryLine, IsComposedExactly) {
+  EXPECT_EQ(editor::ComposeEntryLine(GetParam().fields), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryLine,
+    testing::Values(
+        LineCase{"NameAndIwadOnly", {L"Castle", L"DOOM2.WAD", L"", L""}, L"Castle,DOOM2.WAD\r\n"},
+        LineCase{"WithParameters",
+                 {L"Castle", L"DOOM2.WAD", L"-skill 4 ", L""},
+                 L"Castle,DOOM2.WAD,-skill 4\r\n"},
+        LineCase{"WithDescriptionOnly",
+                 {L"Castle", L"DOOM2.WAD", L"", L"Great"},
+                 L"Castle,DOOM2.WAD,Great\r\n"},
+        LineCase{"WithBoth",
+                 {L"Castle", L"DOOM2.WAD", L"-skill 4 -file a.wad ", L"Great\r\nmaps"},
+                 L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\n"},
+        LineCase{"OneSpaceNameIsKept", {L" ", L"DOOM.WAD", L"", L""}, L" ,DOOM.WAD\r\n"},
+        LineCase{"NameAndIwadAreNotTrimmed",
+                 {L" Castle ", L" DOOM.WAD ", L"", L""},
+                 L" Castle , DOOM.WAD \r\n"},
+        LineCase{"SpacesOnlyParametersGiveAnEmptyValue",
+                 {L"A", L"B", L"   ", L""},
+                 L"A,B,\r\n"},
+        LineCase{"SpacesOnlyParametersBeforeDescription",
+                 {L"A", L"B", L"   ", L"d"},
+                 L"A,B,,d\r\n"},
+        LineCase{"DescriptionOfLineBreaksOnly",
+                 {L"A", L"B", L"", L"\r\n\r\n"},
+                 L"A,B,##\r\n"},
+        LineCase{"LoneCrAndLfStay", {L"A", L"B", L"", L"x\ry\nz"}, L"A,B,x\ry\nz\r\n"},
+        LineCase{"ParametersTrimSpacesButNotTabs",
+                 {L"A", L"B", L" \t-avg \t ", L""},
+                 L"A,B,\t-avg \t\r\n"},
+        LineCase{"DescriptionKeepsItsSpacesAndFinalBreak",
+                 {L"A", L"B", L"", L"  text  \r\n"},
+                 L"A,B,  text  #\r\n"},
+        LineCase{"SpacesOnlyDescription", {L"A", L"B", L"", L"  "}, L"A,B,  \r\n"},
+        LineCase{"CommasAreNotEscaped",
+                 {L"A,1", L"B,2", L"-x,y", L"c,d"},
+                 L"A,1,B,2,-x,y,c,d\r\n"},
+        LineCase{"UnicodeIsKept", {L"Café", L"DOOM.WAD", L"", L"日本"}, L"Café,DOOM.WAD,日本\r\n"}),
+    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+
+void Fill(ScriptedDesktop& desktop, const std::wstring& name, const std::wstring& iwad) {
+  desktop.texts[Field::ModName] = name;
+  desktop.texts[Field::Iwad] = iwad;
+  desktop.texts[Field::Parameters] = L"-avg ";
+  desktop.texts[Field::Description] = L"d";
+  desktop.texts[Field::Modlist] = L"Old,DOOM.WAD\r\n";
+}
+
+TEST(AddToModlist, AppendsTheLineAndEmptiesTheFourFields) {
+  ScriptedDesktop desktop;
+  Fill(desktop, L"Castle", L"DOOM2.WAD");
+  editor::AddToModlist(desktop);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"Old,DOOM.WAD\r\nCastle,DOOM2.WAD,-avg,d\r\n");
+  for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
+    EXPECT_EQ(desktop.texts[field], L"");
+  }
+}
+
+TEST(AddToModlist, AppendsDirectlyAfterAnEditedListWithoutFinalBreak) {
+  ScriptedDesktop desktop;
+  Fill(desktop, L"B", L"TNT.WAD");
+  desktop.texts[Field::Parameters].clear();
+  desktop.texts[Field::Description].clear();
+  desktop.texts[Field::Modlist] = L"typed by hand";
+  editor::AddToModlist(desktop);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"typed by handB,TNT.WAD\r\n");
+}
+
+struct CheckCase {
+  const char* name;
+  std::wstring modName;
+  std::wstring iwad;
+  std::wstring_view message;
+};
+
+class AddToModlistCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(AddToModlistCheck, ReportsAndChangesNothing) {
+  ScriptedDesktop desktop;
+  Fill(desktop, GetParam().modName, GetParam().iwad);
+  const auto before = desktop.texts;
+  desktop.ExpectMessage(ErrorBox(GetParam().message));
+  editor::AddToModlist(desktop);
+  EXPECT_EQ(desktop.texts, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddToModlistCheck,
+    testing::Values(CheckCase{"NoName", L"", L"DOOM.WAD", editor::kSetModName},
+                    CheckCase{"NoIwad", L"Castle", L"", editor::kSelectIwad},
+                    CheckCase{"NeitherReportsTheNameFirst", L"", L"", editor::kSetModName}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST(AddToModlist, ErrorBoxIsTitledErrorWithCriticalIconAndOk) {
+  const auto box = ErrorBox(editor::kSetModName);
+  EXPECT_EQ(box.title, L"Error");
+  EXPECT_EQ(box.flags, 16u);
+  EXPECT_EQ(box.text, L"Set the mod name before continuing.");
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "parameters/Options.h"
+
+#include <gtest/gtest.h>
+
+#include "parameters/OptionCommands.h"
+#include "parameters/ValueDialogs.h"
+#include "parameters/modPublicVariables.h"
+#include "tests/logic/ScriptedDesktop.h"
+
+namespace {
+
+using namespace parameters;
+using testing_desktop::ScriptedDesktop;
+
+TEST(OptionTable, ListsTheEightOptionsInMenuOrder) {
+  std::wstring captions;
+  for (const auto& option : kOptions) {
+    captions += std::wstring(option.caption) + L"|";
+    EXPECT_EQ(option.word, std::wstring(option.caption) + L" ");
+  }
+  EXPECT_EQ(captions, L"-avg|-deh|-episode|-file|-loadgame|-skill|-turbo|-warp|");
+}
+
+struct PresenceCase {
+  const char* name;
+  std::wstring parameters;
+  OptionId option;
+  bool present;
+};
+
+class Presence : public testing::TestWithParam<PresenceCase> {};
+
+TEST_P(Presence, IsAnExactSubstringMatchOfTheOptionWord) {
+  EXPECT_EQ(IsPresent(GetParam().parameters, OptionFor(GetParam().option)), GetParam().present);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Presence,
+    testing::Values(PresenceCase{"Present", L"-turbo -avg ", OptionId::Avg, true},
+                    PresenceCase{"Absent", L"-turbo ", OptionId::Avg, false},
+                    PresenceCase{"AtTheEndWithoutItsSpace", L"-turbo -avg", OptionId::Avg, false},
+                    PresenceCase{"InsideALongerWord", L"x-avg ", OptionId::Avg, true},
+                    PresenceCase{"OtherCase", L"-AVG ", OptionId::Avg, false},
+                    PresenceCase{"ValueOption", L"-skill 4 ", OptionId::Skill, true},
+                    PresenceCase{"PrefixOfAnotherOption", L"-filex ", OptionId::File, false}),
+    [](const testing::TestParamInfo<PresenceCase>& info) { return info.param.name; });
+
+struct RemovalCase {
+  const char* name;
+  OptionId option;
+  std::wstring before;
+  std::wstring after;
+};
+
+class Removal : public testing::TestWithParam<RemovalCase> {};
+
+TEST_P(Removal, DeletesEveryCopyOfTheSpan) {
+  const auto& option = OptionFor(GetParam().option);
+  const auto after = option.kind == OptionKind::FileList
+                         ? RemoveFileList(GetParam().before, option)
+                         : RemoveOneWord(GetParam().before, option);
+  EXPECT_EQ(after, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneWord, Removal,
+    testing::Values(
+        RemovalCase{"ValueInTheMiddle", OptionId::Skill, L"-avg -skill 4 -turbo ",
+                    L"-avg -turbo "},
+        RemovalCase{"AtTheEndWithoutSpace", OptionId::Skill, L"-avg -skill 4", L"-avg "},
+        RemovalCase{"TwoCopies", OptionId::Skill, L"-skill 4 -avg -skill 4 ", L"-avg "},
+        RemovalCase{"OnlyTheFirstSpanCounts", OptionId::Skill, L"-skill 4 -skill 5 ",
+                    L"-skill 5 "},
+        RemovalCase{"ValueWithASpace", OptionId::Deh, L"-deh my patch.deh -avg ",
+                    L"patch.deh -avg "},
+        RemovalCase{"MissingValueTakesTheNextOption", OptionId::Skill, L"-skill -avg -turbo ",
+                    L"-turbo "},
+        RemovalCase{"WarpValue", OptionId::Warp, L"-warp 13 -skill 4 ", L"-skill 4 "},
+        RemovalCase{"WordOnlyAtTheEnd", OptionId::Episode, L"-avg -episode ", L"-avg "}));
+
+INSTANTIATE_TEST_SUITE_P(
+    FileList, Removal,
+    testing::Values(
+        RemovalCase{"InTheMiddle", OptionId::File, L"-file a.wad -turbo ", L"-turbo "},
+        RemovalCase{"SeveralNames", OptionId::File, L"-avg -file a.wad b.deh -turbo ",
+                    L"-avg -turbo "},
+        RemovalCase{"AtTheEnd", OptionId::File, L"-avg -file a.wad b.deh ", L"-avg "},
+        RemovalCase{"CutShortByADashInAName", OptionId::File, L"-file my-map.wad -avg ",
+                    L"-map.wad -avg "},
+        RemovalCase{"EveryCopy", OptionId::File, L"-file a.wad -avg -file a.wad -turbo ",
+                    L"-avg -turbo "}));
+
+TEST(Removal, WorksOnTextsLongerThan32767Characters) {
+  const std::wstring padding(40000, L'x');
+  const std::wstring tail(40000, L'y');
+  EXPECT_EQ(RemoveOneWord(padding + L" -skill 4 " + tail, OptionFor(OptionId::Skill)),
+            padding + L" " + tail);
+  EXPECT_EQ(RemoveFileList(padding + L" -file a.wad " + tail, OptionFor(OptionId::File)),
+            padding + L" ");
+}
+
+TEST(SwitchOption, AppendsOrRefuses) {
+  ScriptedDesktop desktop;
+  desktop.texts[Field::Parameters] = L"-turbo ";
+  RunOptionCommand(desktop, OptionId::Avg);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-turbo -avg ");
+
+  desktop.ExpectMessage(ErrorBox(L"Command Line Parameter \"-avg\" is already being used."));
+  RunOptionCommand(desktop, OptionId::Avg);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-turbo -avg ");
+
+  desktop.ExpectMessage(ErrorBox(L"Command Line Parameter \"-turbo\" is already being used."));
+  RunOptionCommand(desktop, OptionId::Turbo);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-turbo -avg ");
+}
+
+TEST(SwitchOption, HandTypedVariantsThatAreNotPresentGetTheWordAppended) {
+  for (const std::wstring typed : {L"-AVG ", L"-turbo -avg"}) {
+    ScriptedDesktop desktop;
+    desktop.texts[Field::Parameters] = typed;
+    RunOptionCommand(desktop, OptionId::Avg);
+    EXPECT_EQ(desktop.texts[Field::Parameters], typed + L"-avg ");
+  }
+}
+
+struct QuestionCase {
+  OptionId option;
+  ValueDialog dialog;
+  std::wstring question;
+  std::wstring secondItems;  // the option text when the second item of each list is chosen
+};
+
+const QuestionCase kValueQuestions[] = {
+    {OptionId::Episode, ValueDialog::Episode,
+     L"Command Line Parameter \"-episode\" is already being used.\r\nDo you want to select a "
+     L"different episode?",
+     L"-episode 2 "},
+    {OptionId::LoadGame, ValueDialog::LoadGame,
+     L"Command Line Parameter \"-loadgame\" is already being used.\r\nDo you want to select a "
+     L"different save slot?",
+     L"-loadgame 1 "},
+    {OptionId::Skill, ValueDialog::Skill,
+     L"Command Line Parameter \"-skill\" is already being used.\r\nDo you want to select a "
+     L"different skill level?",
+     L"-skill 2 "},
+    {OptionId::Warp, ValueDialog::Warp,
+     L"Command Line Parameter \"-warp\" is already being used.\r\nDo you want to select a "
+     L"different episode and level to warp to?",
+     L"-warp 22 "},
+};
+
+TEST(ValueOption, NoToTheReplaceQuestionChangesNothing) {
+  for (const auto& item : kValueQuestions) {
+    ScriptedDesktop desktop;
+    const std::wstring before = L"-avg " + std::wstring(OptionFor(item.option).word) + L"1 ";
+    desktop.texts[Field::Parameters] = before;
+    desktop.ExpectMessage(ErrorQuestion(item.question), Answer::No);
+    RunOptionCommand(desktop, item.option);
+    EXPECT_EQ(desktop.texts[Field::Parameters], before);
+  }
+}
+
+TEST(ValueOption, YesReplacesTheOldValue) {
+  for (const auto& item : kValueQuestions) {
+    ScriptedDesktop desktop;
+    desktop.texts[Field::Parameters] = L"-avg " + std::wstring(OptionFor(item.option).word) +
+                                       L"1 -turbo ";
+    desktop.ExpectMessage(ErrorQuestion(item.question), Answer::Yes);
+    desktop.ExpectValueDialog(item.dialog, [&] {
+      // The old option is gone from the field while the dialog is open.
+      EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg -turbo ");
+      EXPECT_FALSE(OnValueDialogOk(item.dialog, {1, 1}).has_value());
+    });
+    RunOptionCommand(desktop, item.option);
+    EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg -turbo " + item.secondItems);
+  }
+}
+
+TEST(ValueOption, YesThenCancelLeavesNoCopyOfTheOption) {
+  ScriptedDesktop desktop;
+  desktop.texts[Field::Parameters] = L"-skill 4 -avg ";
+  desktop.ExpectMessage(ErrorQuestion(kValueQuestions[2].question), Answer::Yes);
+  desktop.ExpectValueDialog(ValueDialog::Skill, [] { OnValueDialogCancel(ValueDialog::Skill); });
+  RunOptionCommand(desktop, OptionId::Skill);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
+}
+
+TEST(ValueOption, CancelAfterAnEarlierOkAppendsNothing) {
+  ScriptedDesktop desktop;
+  desktop.ExpectValueDialog(ValueDialog::Skill,
+                            [] { EXPECT_FALSE(OnValueDialogOk(ValueDialog::Skill, {3, -1})); });
+  RunOptionCommand(desktop, OptionId::Skill);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-skill 4 ");
+
+  desktop.texts[Field::Parameters] = L"-avg ";
+  desktop.ExpectValueDialog(ValueDialog::Skill, [] { OnValueDialogCancel(ValueDialog::Skill); });
+  RunOptionCommand(desktop, OptionId::Skill);
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
+}
+
+}  // namespace

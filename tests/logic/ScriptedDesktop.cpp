@@ -1,0 +1,138 @@
+#include "tests/logic/ScriptedDesktop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace testing_desktop {
+
+namespace {
+
+std::string Narrow(const std::wstring& value) {
+  std::string narrow;
+  for (const wchar_t c : value) narrow += c < 0x80 ? static_cast<char>(c) : '?';
+  return narrow;
+}
+
+constexpr wchar_t kLatin1Last = 0xFF;
+constexpr char kReplacement = '?';
+
+}  // namespace
+
+FileDialogResult DialogWrote(const FileDialogRequest& request, const std::wstring& written,
+                             std::size_t fileOffset) {
+  FileDialogResult result;
+  result.accepted = true;
+  result.fileBuffer = request.fileBuffer;
+  result.fileBuffer.resize(request.fileCapacity - 1, L'\0');
+  std::copy_n(written.begin(), std::min(written.size(), result.fileBuffer.size()),
+              result.fileBuffer.begin());
+  result.fileOffset = fileOffset;
+  return result;
+}
+
+DialogAnswer Chooses(const std::wstring& path) {
+  return [path](const FileDialogRequest& request) {
+    const auto name = path.rfind(L'\\');
+    return DialogWrote(request, path + L'\0', name == std::wstring::npos ? 0 : name + 1);
+  };
+}
+
+DialogAnswer ChoosesSeveral(const std::wstring& folder, const std::vector<std::wstring>& names) {
+  return [folder, names](const FileDialogRequest& request) {
+    std::wstring written = folder + L'\0';
+    for (const auto& name : names) written += name + L'\0';
+    written += L'\0';
+    return DialogWrote(request, written, folder.size() + 1);
+  };
+}
+
+DialogAnswer Cancels() {
+  return [](const FileDialogRequest&) { return FileDialogResult{}; };
+}
+
+DialogAnswer Fails(std::uint32_t error) {
+  return [error](const FileDialogRequest&) {
+    FileDialogResult result;
+    result.error = error;
+    return result;
+  };
+}
+
+ScriptedDesktop::~ScriptedDesktop() {
+  EXPECT_TRUE(script_.empty()) << script_.size() << " scripted step(s) never happened";
+}
+
+void ScriptedDesktop::ExpectMessage(const Message& message, Answer answer) {
+  script_.emplace_back(MessageStep{message, answer});
+}
+
+void ScriptedDesktop::ExpectFileDialog(DialogAnswer answer) {
+  script_.emplace_back(FileDialogStep{std::move(answer)});
+}
+
+void ScriptedDesktop::ExpectValueDialog(ValueDialog dialog, std::function<void()> choose) {
+  script_.emplace_back(ValueDialogStep{dialog, std::move(choose)});
+}
+
+std::wstring ScriptedDesktop::GetText(Field field) { return texts[field]; }
+
+void ScriptedDesktop::SetText(Field field, const std::wstring& value) { texts[field] = value; }
+
+Answer ScriptedDesktop::ShowMessage(const Message& message) {
+  if (script_.empty() || !std::holds_alternative<MessageStep>(script_.front())) {
+    ADD_FAILURE() << "unexpected message box: " << Narrow(message.text);
+    return Answer::No;
+  }
+  const auto step = std::get<MessageStep>(script_.front());
+  script_.pop_front();
+  EXPECT_EQ(step.message.text, message.text);
+  EXPECT_EQ(step.message.title, message.title);
+  EXPECT_EQ(step.message.flags, message.flags) << Narrow(message.text);
+  return step.answer;
+}
+
+FileDialogResult ScriptedDesktop::RunFileDialog(const FileDialogRequest& request) {
+  dialogRequests.push_back(request);
+  if (script_.empty() || !std::holds_alternative<FileDialogStep>(script_.front())) {
+    ADD_FAILURE() << "unexpected file dialog: " << Narrow(request.title);
+    return {};
+  }
+  const auto step = std::get<FileDialogStep>(script_.front());
+  script_.pop_front();
+  return step.answer(request);
+}
+
+bool ScriptedDesktop::IsPlainFile(const std::wstring& path) { return plainFiles.contains(path); }
+
+EncodedText ScriptedDesktop::ToAnsi(const std::wstring& value) {
+  // Latin-1 stands in for the system's code page.
+  EncodedText encoded;
+  for (const wchar_t c : value) {
+    const bool fits = c <= kLatin1Last;
+    encoded.bytes += fits ? static_cast<char>(c) : kReplacement;
+    encoded.lossy = encoded.lossy || !fits;
+  }
+  return encoded;
+}
+
+WriteOutcome ScriptedDesktop::ReplaceFileContents(const std::wstring& path,
+                                                  const std::string& bytes) {
+  if (!writeFailure.empty()) return WriteOutcome{false, writeFailure};
+  files[path] = bytes;
+  plainFiles.insert(path);
+  return WriteOutcome{};
+}
+
+void ScriptedDesktop::RunValueDialog(ValueDialog dialog) {
+  if (script_.empty() || !std::holds_alternative<ValueDialogStep>(script_.front())) {
+    ADD_FAILURE() << "unexpected value dialog " << static_cast<int>(dialog);
+    return;
+  }
+  const auto step = std::get<ValueDialogStep>(script_.front());
+  script_.pop_front();
+  EXPECT_EQ(step.dialog, dialog);
+  step.choose();
+}
+
+}  // namespace testing_desktop

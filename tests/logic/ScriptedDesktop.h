@@ -1,0 +1,76 @@
+// A stand-in for the desktop that follows a script: the message boxes and
+// dialogs a command is expected to show, in order, with their answers.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "common/Desktop.h"
+
+namespace testing_desktop {
+
+// A text with NULs inside, written as a literal: Nuls(L"a\0b\0").
+template <std::size_t N>
+std::wstring Nuls(const wchar_t (&literal)[N]) {
+  return std::wstring(literal, N - 1);
+}
+
+using DialogAnswer = std::function<FileDialogResult(const FileDialogRequest&)>;
+
+// What a dialog that was given `request` hands back when the user chose
+// something and it wrote `written` into the start of its file buffer.
+FileDialogResult DialogWrote(const FileDialogRequest& request, const std::wstring& written,
+                             std::size_t fileOffset);
+// A single file chosen in the open or save dialog: its path and a NUL.
+DialogAnswer Chooses(const std::wstring& path);
+// Several files chosen at once: the folder, each name, each with a NUL, one more NUL.
+DialogAnswer ChoosesSeveral(const std::wstring& folder, const std::vector<std::wstring>& names);
+DialogAnswer Cancels();
+DialogAnswer Fails(std::uint32_t error);
+
+class ScriptedDesktop final : public Desktop {
+ public:
+  ~ScriptedDesktop() override;
+
+  void ExpectMessage(const Message& message, Answer answer = Answer::Ok);
+  void ExpectFileDialog(DialogAnswer answer);
+  // `choose` stands for what the user does in the dialog (it calls the
+  // dialog's OK and Cancel handlers).
+  void ExpectValueDialog(ValueDialog dialog, std::function<void()> choose);
+
+  std::wstring GetText(Field field) override;
+  void SetText(Field field, const std::wstring& value) override;
+  Answer ShowMessage(const Message& message) override;
+  FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
+  bool IsPlainFile(const std::wstring& path) override;
+  EncodedText ToAnsi(const std::wstring& value) override;
+  WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
+  void RunValueDialog(ValueDialog dialog) override;
+
+  std::map<Field, std::wstring> texts;
+  std::set<std::wstring> plainFiles;
+  std::map<std::wstring, std::string> files;    // what was written, by path
+  std::wstring writeFailure;                    // when not empty, writing fails with it
+  std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
+
+ private:
+  struct MessageStep {
+    Message message;
+    Answer answer;
+  };
+  struct FileDialogStep {
+    DialogAnswer answer;
+  };
+  struct ValueDialogStep {
+    ValueDialog dialog;
+    std::function<void()> choose;
+  };
+  std::deque<std::variant<MessageStep, FileDialogStep, ValueDialogStep>> script_;
+};
+
+}  // namespace testing_desktop

@@ -1,0 +1,27 @@
+#include "common/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Text, TrimRemovesSpacesOnly) {
+  EXPECT_EQ(text::Trim(L"  -avg  "), L"-avg");
+  EXPECT_EQ(text::Trim(L"   "), L"");
+  EXPECT_EQ(text::Trim(L""), L"");
+  EXPECT_EQ(text::Trim(L"\t-avg\r\n"), L"\t-avg\r\n");
+  EXPECT_EQ(text::Trim(L" a b "), L"a b");
+}
+
+TEST(Text, ReplaceAllScansLeftToRightWithoutOverlap) {
+  EXPECT_EQ(text::ReplaceAll(L"a\r\nb\r\n", L"\r\n", L"#"), L"a#b#");
+  EXPECT_EQ(text::ReplaceAll(L"aaa", L"aa", L""), L"a");
+  EXPECT_EQ(text::ReplaceAll(L"\r\r\n\n", L"\r\n", L"#"), L"\r#\n");
+  EXPECT_EQ(text::ReplaceAll(L"abc", L"", L"x"), L"abc");
+}
+
+TEST(Text, SplitKeepsEmptyParts) {
+  EXPECT_EQ(text::Split(L"a||b|", L'|'), (std::vector<std::wstring>{L"a", L"", L"b", L""}));
+  EXPECT_EQ(text::Split(L"", L'|'), (std::vector<std::wstring>{L""}));
+}
+
+}  // namespace
