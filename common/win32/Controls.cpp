@@ -12,6 +12,7 @@ namespace {
 
 // Room for the items of a dropped-down list, in items.
 constexpr int kDroppedItems = 10;
+constexpr int kHeightRounds = 4;
 
 bool IsCombo(HWND control) {
   wchar_t className[32] = {};
@@ -44,12 +45,17 @@ void PlaceControl(HWND control, int left, int top, int width, int height, UINT d
 }
 
 void SetComboHeight(HWND combo, int height) {
-  RECT rect{};
-  GetWindowRect(combo, &rect);
-  const int current = rect.bottom - rect.top;
-  const auto field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
-  if (current == height || field <= 0) return;
-  SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), field + (height - current));
+  // The field's height and the control's do not move in step on every
+  // platform, so a few rounds of measuring and correcting settle it.
+  auto request = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0));
+  for (int round = 0; round < kHeightRounds && request > 0; ++round) {
+    RECT rect{};
+    GetWindowRect(combo, &rect);
+    const int current = rect.bottom - rect.top;
+    if (current == height) return;
+    request += height - current;
+    SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), request);
+  }
 }
 
 }  // namespace win32

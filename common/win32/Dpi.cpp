@@ -6,7 +6,32 @@ namespace {
 
 constexpr int kDialogFontPoints = 8;
 constexpr int kPointsPerInch = 72;
-constexpr wchar_t kDialogFontFace[] = L"MS Shell Dlg";
+// The labels and buttons are sized for MS Sans Serif 8 pt. Its TrueType
+// twin scales cleanly at any DPI; where it is missing the classic face is used.
+constexpr wchar_t kScalableFontFace[] = L"Microsoft Sans Serif";
+constexpr wchar_t kClassicFontFace[] = L"MS Sans Serif";
+
+int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool HasFontFamily(const wchar_t* face) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  const HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+const wchar_t* DialogFontFace() {
+  static const wchar_t* const face =
+      HasFontFamily(kScalableFontFace) ? kScalableFontFace : kClassicFontFace;
+  return face;
+}
 
 template <typename Function>
 Function UserFunction(const char* name) {
@@ -58,7 +83,7 @@ UniqueFont CreateDialogFont(UINT dpi) {
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
-  lstrcpynW(font.lfFaceName, kDialogFontFace, LF_FACESIZE);
+  lstrcpynW(font.lfFaceName, DialogFontFace(), LF_FACESIZE);
   return UniqueFont(CreateFontIndirectW(&font));
 }
 

@@ -20,7 +20,7 @@ inline int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(
 SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
                          UINT dpi);
 
-// The classic dialog font, "MS Shell Dlg" 8 pt, for the given DPI.
+// The window font, MS Sans Serif 8 pt, for the given DPI.
 UniqueFont CreateDialogFont(UINT dpi);
 
 }  // namespace win32

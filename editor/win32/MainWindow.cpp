@@ -115,6 +115,14 @@ void OnActivate(HWND window, WindowState& state, bool active) {
   SetFocus(state.lastFocus ? state.lastFocus : GetDlgItem(window, ids::kTxtModname));
 }
 
+// A multi-line box asks its parent to move the focus on Tab, as a dialog would.
+void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
+  const HWND next = LOWORD(lParam) != 0
+                        ? reinterpret_cast<HWND>(wParam)
+                        : GetNextDlgTabItem(window, GetFocus(), wParam != 0 ? TRUE : FALSE);
+  if (next) SetFocus(next);
+}
+
 void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggested) {
   const SIZE size = ApplyDpi(window, state, dpi);
   SetWindowPos(window, nullptr, suggested.left, suggested.top, size.cx, size.cy,
@@ -139,16 +147,20 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       case WM_ACTIVATE:
         OnActivate(window, *state, LOWORD(wParam) != WA_INACTIVE);
         return 0;
+      case WM_NEXTDLGCTL:
+        OnNextControl(window, wParam, lParam);
+        return 0;
       case WM_DPICHANGED:
         OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
       case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
-      case WM_NCDESTROY:
+      case WM_NCDESTROY: {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        std::unique_ptr<WindowState> owned(state);
+        const std::unique_ptr<WindowState> owned(state);
         return 0;
+      }
       default:
         break;
     }
@@ -195,13 +207,23 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   return window;
 }
 
+void DispatchProgramMessage(HWND window, MSG& message) {
+  if (IsWindow(window)) {
+    // In dialog mode a multi-line box answers Esc by closing its parent; here
+    // that would throw the mod list away, so Esc is not passed on.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
+        IsChild(window, message.hwnd)) {
+      return;
+    }
+    if (IsDialogMessageW(window, &message)) return;
+  }
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
 int RunMessageLoop(HWND window) {
   MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (IsWindow(window) && IsDialogMessageW(window, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchProgramMessage(window, message);
   return static_cast<int>(message.wParam);
 }
 

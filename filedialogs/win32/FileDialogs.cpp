@@ -1,5 +1,6 @@
 #include "filedialogs/win32/FileDialogs.h"
 
+#include <cderr.h>
 #include <commdlg.h>
 
 #include <algorithm>

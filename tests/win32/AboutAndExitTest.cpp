@@ -1,0 +1,51 @@
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::Responder;
+
+TEST_F(MainWindowTest, AboutBoxShowsItsEightLines) {
+  Responder responder;
+  responder.ExpectBox(L"About 0.1", IDOK);
+  responder.Run([&] { Choose(ids::kMnuHelpAbout); });
+  ASSERT_EQ(responder.seen.size(), 1u);
+  const auto& box = responder.seen[0];
+  EXPECT_TRUE(box.ok);
+  EXPECT_FALSE(box.yes || box.no);
+  EXPECT_EQ(box.text,
+            L"A modlist creator for Zorvane.\r\n"
+            L"\r\n"
+            L"Credits:\r\n"
+            L"     The Plenvar authors (Doom icon)\r\n"
+            L"     The Zorvane authors (Zorvane)\r\n"
+            L"\r\n"
+            L"Released by the Plenvar authors - 2026-12-22\r\n"
+            L"https://plenvar.example.org/");
+  EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAQuestion) {
+  SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
+  Responder responder;  // no window may appear
+  bool quit = false;
+  responder.Run([&] {
+    Choose(ids::kMnuFileExit);
+    quit = driver::Pump(window, 100);
+  });
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(quit);
+}
+
+TEST_F(MainWindowTest, CloseBoxEndsTheProgramWithoutAQuestion) {
+  SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
+  Responder responder;
+  bool quit = false;
+  responder.Run([&] {
+    SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    quit = driver::Pump(window, 100);
+  });
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_TRUE(quit);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "tests/win32/Driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "editor/win32/MainWindow.h"
+
+namespace driver {
+
+namespace {
+
+constexpr DWORD kWaitMilliseconds = 15000;
+constexpr DWORD kPollMilliseconds = 20;
+
+struct Search {
+  std::wstring title;
+  std::wstring className;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK Consider(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<Search*>(lParam);
+  if (!IsWindowVisible(window) || ClassOf(window) != search.className) return TRUE;
+  if (!search.title.empty() && TextOf(window) != search.title) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+HWND FindThreadWindow(DWORD thread, const std::wstring& className, const std::wstring& title) {
+  Search search{title, className};
+  EnumThreadWindows(thread, Consider, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[256] = {};
+  GetClassNameW(window, name, 256);
+  return name;
+}
+
+std::wstring TextOf(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return text;
+}
+
+RECT ClientRectIn(HWND control, HWND parent) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+Seen Read(HWND dialog) {
+  Seen seen;
+  seen.title = TextOf(dialog);
+  if (const HWND text = GetDlgItem(dialog, kMessageTextId)) seen.text = TextOf(text);
+  seen.ok = GetDlgItem(dialog, IDOK) != nullptr;
+  seen.yes = GetDlgItem(dialog, IDYES) != nullptr;
+  seen.no = GetDlgItem(dialog, IDNO) != nullptr;
+  seen.cancel = GetDlgItem(dialog, IDCANCEL) != nullptr;
+  return seen;
+}
+
+void Press(HWND dialog, int id) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+Responder& Responder::Expect(std::wstring title, Handler handler, std::wstring className) {
+  steps_.push_back(Step{std::move(title), std::move(className), std::move(handler)});
+  return *this;
+}
+
+Responder& Responder::ExpectBox(std::wstring title, int button) {
+  return Expect(std::move(title), [button](HWND box) { Press(box, button); });
+}
+
+void Responder::Run(const std::function<void()>& action) {
+  std::atomic<bool> done{false};
+  std::thread helper([&] {
+    for (const auto& step : steps_) {
+      HWND window = nullptr;
+      for (DWORD waited = 0; !window && waited < kWaitMilliseconds; waited += kPollMilliseconds) {
+        window = FindThreadWindow(uiThread_, step.className, step.title);
+        if (!window) Sleep(kPollMilliseconds);
+      }
+      if (!window) {
+        timedOut = true;
+        ADD_FAILURE() << "no window titled \"" << std::string(step.title.begin(), step.title.end())
+                      << "\" appeared";
+        break;
+      }
+      Sleep(kPollMilliseconds);  // let the window finish opening
+      seen.push_back(Read(window));
+      step.handler(window);
+      for (DWORD waited = 0; IsWindow(window) && IsWindowVisible(window) && waited < kWaitMilliseconds;
+           waited += kPollMilliseconds) {
+        Sleep(kPollMilliseconds);
+      }
+    }
+    // Whatever else shows up before the action ends was not expected: note it and close it.
+    while (!done) {
+      if (const HWND stray = FindThreadWindow(uiThread_, kDialogClass, L"")) {
+        unexpected.push_back(Read(stray));
+        for (const int id : {IDCANCEL, IDNO, IDOK}) {
+          if (GetDlgItem(stray, id)) {
+            Press(stray, id);
+            break;
+          }
+        }
+        Sleep(200);
+      }
+      Sleep(kPollMilliseconds);
+    }
+  });
+  action();
+  done = true;
+  helper.join();
+  for (const auto& stray : unexpected) {
+    ADD_FAILURE() << "unexpected dialog \"" << std::string(stray.title.begin(), stray.title.end())
+                  << "\"";
+  }
+}
+
+bool Pump(HWND mainWindow, DWORD milliseconds) {
+  bool quit = false;
+  const DWORD start = GetTickCount();
+  do {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) {
+        quit = true;
+        continue;
+      }
+      editor::win32::DispatchProgramMessage(mainWindow, message);
+    }
+    Sleep(5);
+  } while (GetTickCount() - start < milliseconds);
+  return quit;
+}
+
+TempFolder::TempFolder() {
+  wchar_t base[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, base);
+  static int counter = 0;
+  path_ = std::wstring(base) + L"plenvar-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+          std::to_wstring(++counter);
+  CreateDirectoryW(path_.c_str(), nullptr);
+}
+
+TempFolder::~TempFolder() {
+  for (const auto& name : Names()) {
+    const auto file = File(name);
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(file.c_str());
+  }
+  SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+  RemoveDirectoryW(path_.c_str());
+}
+
+std::vector<std::wstring> TempFolder::Names() const {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    const std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") names.push_back(name);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadBytes(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return "<missing>";
+  std::string bytes;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+  CloseHandle(file);
+  return bytes;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+}  // namespace driver

@@ -1,0 +1,88 @@
+// Drives the real windows of the program from a test: the test thread runs a
+// command (and blocks in its modal loops), while a responder thread waits for
+// each expected modal window, reads it and answers it like a user would.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+inline constexpr int kMessageTextId = 0xFFFF;  // a message box's text
+inline constexpr int kFileNameBoxId = 0x47C;   // cmb13, the file dialogs' file-name box
+inline constexpr wchar_t kDialogClass[] = L"#32770";
+inline constexpr wchar_t kMenuClass[] = L"#32768";
+
+std::wstring ClassOf(HWND window);
+std::wstring TextOf(HWND window);
+RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in parent client pixels
+
+// What a modal window showed when the responder found it.
+struct Seen {
+  std::wstring title;
+  std::wstring text;  // message text of a message box
+  bool ok = false;    // which buttons it had
+  bool yes = false;
+  bool no = false;
+  bool cancel = false;
+};
+
+class Responder {
+ public:
+  using Handler = std::function<void(HWND)>;
+
+  explicit Responder(DWORD uiThread = GetCurrentThreadId()) : uiThread_(uiThread) {}
+
+  // Waits for a window of class `className` titled `title` (any title when
+  // empty) and hands it to `handler`, which must close it or make it close.
+  Responder& Expect(std::wstring title, Handler handler, std::wstring className = kDialogClass);
+  // A message box: records it and presses `button`.
+  Responder& ExpectBox(std::wstring title, int button);
+
+  // Runs `action` on this thread while the expected windows are answered in
+  // order; any other dialog that shows up is recorded and cancelled.
+  void Run(const std::function<void()>& action);
+
+  std::vector<Seen> seen;        // every expected window, in order
+  std::vector<Seen> unexpected;  // windows nobody expected
+  bool timedOut = false;
+
+ private:
+  struct Step {
+    std::wstring title;
+    std::wstring className;
+    Handler handler;
+  };
+  DWORD uiThread_;
+  std::vector<Step> steps_;
+};
+
+Seen Read(HWND dialog);
+void Press(HWND dialog, int id);
+
+// Handles the messages for the test thread for a while, as the program's
+// loop does. True when the program asked to quit meanwhile.
+bool Pump(HWND mainWindow, DWORD milliseconds = 50);
+
+// A fresh folder under the temporary folder, removed with its files at the end.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::wstring& path() const { return path_; }
+  std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
+  std::vector<std::wstring> Names() const;  // files in it, sorted
+
+ private:
+  std::wstring path_;
+};
+
+std::string ReadBytes(const std::wstring& path);
+void WriteBytes(const std::wstring& path, const std::string& bytes);
+
+}  // namespace driver

@@ -1,0 +1,38 @@
+// A real main window for each test.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/win32/MainWindow.h"
+#include "editor/win32/MainWindowIds.h"
+#include "tests/win32/Driver.h"
+
+namespace ids = editor::ids;
+
+class MainWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    window = editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+    ASSERT_NE(window, nullptr);
+    driver::Pump(window, 100);
+  }
+
+  void TearDown() override {
+    if (IsWindow(window)) DestroyWindow(window);
+    driver::Pump(window, 20);
+  }
+
+  HWND Control(int id) const { return GetDlgItem(window, id); }
+  std::wstring Text(int id) const { return driver::TextOf(Control(id)); }
+  void SetText(int id, const std::wstring& text) const { SetWindowTextW(Control(id), text.c_str()); }
+  // A click on a button, as the mouse gives it.
+  void Click(int id) const { SendMessageW(Control(id), BM_CLICK, 0, 0); }
+  // A menu item chosen.
+  void Choose(int id) const { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+  HWND window = nullptr;
+};

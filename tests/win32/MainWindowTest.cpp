@@ -1,0 +1,221 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <array>
+
+#include "common/win32/Dpi.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::ClassOf;
+using driver::TextOf;
+
+struct Expected {
+  int id;
+  const wchar_t* className;
+  const wchar_t* caption;
+  int left, top, width, height;
+};
+
+// The window as the user is promised it, in pixels at 96 DPI.
+constexpr std::array kLayout{
+    Expected{ids::kLblModname, L"Static", L"Mod name:", 8, 16, 57, 17},
+    Expected{ids::kTxtModname, L"Edit", L"", 8, 32, 177, 21},
+    Expected{ids::kLblDoomIWADneeded, L"Static", L"Doom IWAD needed:", 8, 64, 105, 17},
+    Expected{ids::kCmdDoomIWADneeded, L"Button", L"+", 168, 64, 17, 13},
+    Expected{ids::kCmbDoomIWADneeded, L"ComboBox", L"", 8, 80, 177, 21},
+    Expected{ids::kLblCommandLineParameters, L"Static", L"Command Line Parameters (opt.):", 8, 112,
+             161, 17},
+    Expected{ids::kCmdCommandLineParameters, L"Button", L"+", 168, 112, 17, 13},
+    Expected{ids::kTxtCommandLineParameters, L"Edit", L"", 8, 128, 177, 21},
+    Expected{ids::kLblDescription, L"Static", L"Description (optional):", 8, 160, 105, 17},
+    Expected{ids::kTxtDescription, L"Edit", L"", 8, 176, 177, 49},
+    Expected{ids::kCmdAddtoModlist, L"Button", L"Add to Modlist", 104, 240, 81, 25},
+    Expected{ids::kLblModlist, L"Static", L"Modlist:", 208, 16, 41, 17},
+    Expected{ids::kTxtModlist, L"Edit", L"", 208, 32, 193, 193},
+    Expected{ids::kCmdCreateModlist, L"Button", L"Create Modlist", 312, 240, 89, 25},
+};
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+void ExpectLayoutAt(HWND window, UINT dpi) {
+  ASSERT_EQ(win32::DpiForWindow(window), dpi) << "the screen is not at the DPI this test needs";
+  const auto scale = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 96); };
+  RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, scale(412));
+  EXPECT_EQ(client.bottom, scale(281));
+  for (const auto& control : kLayout) {
+    SCOPED_TRACE(Narrow(control.caption) + " #" + std::to_string(control.id));
+    const HWND child = GetDlgItem(window, control.id);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(ClassOf(child), control.className);
+    EXPECT_EQ(TextOf(child), control.caption);
+    const RECT rect = driver::ClientRectIn(child, window);
+    EXPECT_EQ(rect.left, scale(control.left));
+    EXPECT_EQ(rect.top, scale(control.top));
+    EXPECT_EQ(rect.right - rect.left, scale(control.width));
+    EXPECT_EQ(rect.bottom - rect.top, scale(control.height));
+  }
+}
+
+TEST_F(MainWindowTest, ControlsSitWhereTheyBelongAt96Dpi) { ExpectLayoutAt(window, 96); }
+
+TEST_F(MainWindowTest, ControlsAreScaledAtDpi144) { ExpectLayoutAt(window, 144); }
+
+TEST_F(MainWindowTest, WindowIsAFixedCentredPlenvarWindowWithIcon) {
+  EXPECT_EQ(TextOf(window), L"Plenvar");
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+  EXPECT_TRUE(style & WS_SYSMENU) << "close box";
+  EXPECT_FALSE(style & WS_THICKFRAME) << "not resizable";
+  EXPECT_FALSE(style & WS_MINIMIZEBOX);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(exStyle & WS_EX_APPWINDOW) << "task bar button";
+  EXPECT_EQ(GetWindow(window, GW_OWNER), nullptr);
+
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_NEAR(rect.left + (rect.right - rect.left) / 2, screenWidth / 2, 1);
+  EXPECT_NEAR(rect.top + (rect.bottom - rect.top) / 2, screenHeight / 2, 1);
+
+  const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON));
+  ASSERT_NE(icon, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(icon, &info));
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor, sizeof(bitmap), &bitmap);
+  EXPECT_EQ(bitmap.bmWidth, 32);
+  EXPECT_EQ(bitmap.bmHeight, 32);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+}
+
+TEST_F(MainWindowTest, ControlsHaveTheirKindsAndRoles) {
+  const auto style = [&](int id) { return static_cast<DWORD>(GetWindowLongPtrW(Control(id), GWL_STYLE)); };
+  for (const int id : {ids::kTxtDescription, ids::kTxtModlist}) {
+    SCOPED_TRACE(id);
+    EXPECT_TRUE(style(id) & ES_MULTILINE);
+    EXPECT_TRUE(style(id) & ES_WANTRETURN) << "Enter inserts a line break";
+    EXPECT_TRUE(style(id) & WS_HSCROLL);
+    EXPECT_TRUE(style(id) & WS_VSCROLL);
+    EXPECT_TRUE(style(id) & ES_AUTOHSCROLL) << "no word wrap";
+  }
+  for (const int id : {ids::kTxtModname, ids::kTxtCommandLineParameters}) {
+    EXPECT_FALSE(style(id) & ES_MULTILINE);
+  }
+  EXPECT_EQ(style(ids::kCmbDoomIWADneeded) & 0x3, static_cast<DWORD>(CBS_DROPDOWN)) << "editable";
+  EXPECT_FALSE(style(ids::kCmbDoomIWADneeded) & CBS_SORT);
+  for (const int id : {ids::kCmdDoomIWADneeded, ids::kCmdCommandLineParameters,
+                       ids::kCmdAddtoModlist, ids::kCmdCreateModlist}) {
+    EXPECT_EQ(style(id) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << "no default button";
+  }
+  for (const int id : {ids::kLblModname, ids::kLblDoomIWADneeded, ids::kLblCommandLineParameters,
+                       ids::kLblDescription, ids::kLblModlist}) {
+    EXPECT_FALSE(style(id) & WS_TABSTOP);
+    EXPECT_TRUE(style(id) & SS_NOPREFIX) << "no access keys";
+  }
+  EXPECT_EQ(SendMessageW(window, DM_GETDEFID, 0, 0) & 0xFFFF, 0) << "no default button";
+}
+
+TEST_F(MainWindowTest, IwadListOffersTheSevenItemsUnsorted) {
+  const HWND list = Control(ids::kCmbDoomIWADneeded);
+  const wchar_t* const items[] = {L"DOOM.WAD",   L"DOOM1.WAD",    L"DOOMU.WAD", L"DOOM2.WAD",
+                                  L"DOOM2F.WAD", L"PLUTONIA.WAD", L"TNT.WAD"};
+  ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 7);
+  for (int i = 0; i < 7; ++i) {
+    wchar_t item[64] = {};
+    SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    EXPECT_STREQ(item, items[i]);
+  }
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"");
+}
+
+TEST_F(MainWindowTest, StartsEmptyWithTheFocusInTheModName) {
+  for (const int id : {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kTxtCommandLineParameters,
+                       ids::kTxtDescription, ids::kTxtModlist}) {
+    EXPECT_EQ(Text(id), L"");
+  }
+  EXPECT_EQ(GetFocus(), Control(ids::kTxtModname));
+}
+
+bool HasFocus(HWND control) {
+  const HWND focus = GetFocus();
+  return focus == control || IsChild(control, focus);
+}
+
+void PressKey(HWND window, WPARAM key) {
+  PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+  PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+  driver::Pump(window, 30);
+}
+
+TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
+  const int order[] = {ids::kTxtModname,          ids::kCmbDoomIWADneeded,
+                       ids::kCmdDoomIWADneeded,   ids::kTxtCommandLineParameters,
+                       ids::kCmdCommandLineParameters, ids::kTxtDescription,
+                       ids::kCmdAddtoModlist,     ids::kTxtModlist,
+                       ids::kCmdCreateModlist,    ids::kTxtModname};
+  SetFocus(Control(ids::kTxtModname));
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    PressKey(window, VK_TAB);
+    EXPECT_TRUE(HasFocus(Control(order[i]))) << "step " << i << ": focus is on #"
+                                             << GetDlgCtrlID(GetFocus());
+  }
+}
+
+TEST_F(MainWindowTest, EnterInAMultiLineBoxInsertsALineBreak) {
+  for (const int id : {ids::kTxtDescription, ids::kTxtModlist}) {
+    SetText(id, L"first");
+    SetFocus(Control(id));
+    SendMessageW(Control(id), EM_SETSEL, 5, 5);
+    PressKey(window, VK_RETURN);
+    PostMessageW(Control(id), WM_CHAR, L'n', 1);
+    driver::Pump(window, 30);
+    EXPECT_EQ(Text(id), L"first\r\nn");
+  }
+}
+
+TEST_F(MainWindowTest, EscInAMultiLineBoxKeepsTheWindowOpen) {
+  SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
+  SetFocus(Control(ids::kTxtModlist));
+  PressKey(window, VK_ESCAPE);
+  driver::Pump(window, 100);
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
+}
+
+TEST_F(MainWindowTest, MenuBarHasFileExitAndHelpAbout) {
+  const HMENU bar = GetMenu(window);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(GetMenuItemCount(bar), 2);
+  const auto caption = [](HMENU menu, UINT position) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
+    return std::wstring(text);
+  };
+  EXPECT_EQ(caption(bar, 0), L"&File");
+  EXPECT_EQ(caption(bar, 1), L"&Help");
+  const HMENU file = GetSubMenu(bar, 0);
+  const HMENU help = GetSubMenu(bar, 1);
+  ASSERT_EQ(GetMenuItemCount(file), 1);
+  ASSERT_EQ(GetMenuItemCount(help), 1);
+  EXPECT_EQ(caption(file, 0), L"E&xit");
+  EXPECT_EQ(caption(help, 0), L"&About");
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(ids::kMnuFileExit));
+  EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(ids::kMnuHelpAbout));
+}
+
+TEST_F(MainWindowTest, IwadFieldKeepsATypedOrPickedName) {
+  SetText(ids::kCmbDoomIWADneeded, L"MYOWN.WAD");
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"MYOWN.WAD");
+  SendMessageW(Control(ids::kCmbDoomIWADneeded), CB_SETCURSEL, 5, 0);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"PLUTONIA.WAD");
+}
+
+}  // namespace
