@@ -58,6 +58,12 @@ RECT ClientRectIn(HWND control, HWND parent) {
   return rect;
 }
 
+HWND FocusOf(DWORD thread) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
 Seen Read(HWND dialog) {
   Seen seen;
   seen.title = TextOf(dialog);
@@ -76,6 +82,11 @@ void Press(HWND dialog, int id) {
 
 Responder& Responder::Expect(std::wstring title, Handler handler, std::wstring className) {
   steps_.push_back(Step{std::move(title), std::move(className), std::move(handler)});
+  return *this;
+}
+
+Responder& Responder::ExpectStaysOpen(std::wstring title, Handler handler) {
+  steps_.push_back(Step{std::move(title), kDialogClass, std::move(handler), false});
   return *this;
 }
 
@@ -101,7 +112,8 @@ void Responder::Run(const std::function<void()>& action) {
       Sleep(kPollMilliseconds);  // let the window finish opening
       seen.push_back(Read(window));
       step.handler(window);
-      for (DWORD waited = 0; IsWindow(window) && IsWindowVisible(window) && waited < kWaitMilliseconds;
+      for (DWORD waited = 0; step.closes && IsWindow(window) && IsWindowVisible(window) &&
+                             waited < kWaitMilliseconds;
            waited += kPollMilliseconds) {
         Sleep(kPollMilliseconds);
       }

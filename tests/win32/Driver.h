@@ -20,6 +20,9 @@ std::wstring ClassOf(HWND window);
 std::wstring TextOf(HWND window);
 RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in parent client pixels
 
+// The thread's window that has the keyboard focus, seen from any thread.
+HWND FocusOf(DWORD thread);
+
 // What a modal window showed when the responder found it.
 struct Seen {
   std::wstring title;
@@ -37,8 +40,12 @@ class Responder {
   explicit Responder(DWORD uiThread = GetCurrentThreadId()) : uiThread_(uiThread) {}
 
   // Waits for a window of class `className` titled `title` (any title when
-  // empty) and hands it to `handler`, which must close it or make it close.
+  // empty) and hands it to `handler`, which makes it close; the next step
+  // starts when it has closed.
   Responder& Expect(std::wstring title, Handler handler, std::wstring className = kDialogClass);
+  // As Expect, for a handler that leaves the window open (the next step
+  // starts at once).
+  Responder& ExpectStaysOpen(std::wstring title, Handler handler);
   // A message box: records it and presses `button`.
   Responder& ExpectBox(std::wstring title, int button);
 
@@ -55,6 +62,7 @@ class Responder {
     std::wstring title;
     std::wstring className;
     Handler handler;
+    bool closes = true;
   };
   DWORD uiThread_;
   std::vector<Step> steps_;

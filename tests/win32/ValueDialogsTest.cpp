@@ -1,0 +1,349 @@
+#include <array>
+#include <vector>
+
+#include "common/win32/Dpi.h"
+#include "parameters/win32/ValueDialogIds.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::ClassOf;
+using driver::Press;
+using driver::Responder;
+using driver::TextOf;
+
+constexpr int kSkillCommand = ids::kMnuCommandLineParametersFirst + 5;
+constexpr int kEpisodeCommand = ids::kMnuCommandLineParametersFirst + 2;
+constexpr int kLoadGameCommand = ids::kMnuCommandLineParametersFirst + 4;
+constexpr int kWarpCommand = ids::kMnuCommandLineParametersFirst + 7;
+
+struct Place {
+  int id;
+  const wchar_t* className;
+  const wchar_t* caption;
+  int left, top, width, height;
+};
+
+struct DialogCase {
+  const char* name;
+  int command;
+  const wchar_t* caption;
+  int clientHeight;
+  std::vector<Place> controls;  // in tab order, labels last
+  std::vector<std::vector<std::wstring>> lists;
+};
+
+const std::vector<DialogCase> kDialogs = {
+    {"Episode", kEpisodeCommand, L"Start at episode", 81,
+     {{IDC_CMB_EPISODE, L"ComboBox", L"", 8, 8, 153, 21},
+      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
+      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
+     {{L"1", L"2", L"3"}}},
+    {"LoadGame", kLoadGameCommand, L"Load a save slot", 81,
+     {{IDC_CMB_SAVESLOT, L"ComboBox", L"", 8, 8, 153, 21},
+      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
+      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
+     {{L"0", L"1", L"2", L"3", L"4", L"5"}}},
+    {"Skill", kSkillCommand, L"Set your skill", 81,
+     {{IDC_CMB_SKILL, L"ComboBox", L"", 8, 8, 153, 21},
+      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
+      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
+     {{L"I'm too yound to die.", L"Hey, not too rough.", L"Hurt me plenty.", L"Ultra--Violence.",
+       L"Nightmare!"}}},
+    {"Warp", kWarpCommand, L"Warp to", 97,
+     {{IDC_CMB_EPISODE, L"ComboBox", L"", 8, 24, 73, 21},
+      {IDC_CMB_LEVEL, L"ComboBox", L"", 88, 24, 73, 21},
+      {IDOK, L"Button", L"OK", 24, 56, 65, 25},
+      {IDCANCEL, L"Button", L"Cancel", 96, 56, 65, 25},
+      {IDC_LBL_EPISODE, L"Static", L"Episode:", 8, 8, 41, 17},
+      {IDC_LBL_LEVEL, L"Static", L"Level:", 88, 8, 33, 17}},
+     {{L"1", L"2", L"3"}, {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"}}},
+};
+
+std::vector<std::wstring> Items(HWND list) {
+  std::vector<std::wstring> items;
+  const auto count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t item[64] = {};
+    SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+    items.emplace_back(item);
+  }
+  return items;
+}
+
+void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected, UINT dpi) {
+  const auto scale = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 96); };
+  EXPECT_EQ(TextOf(dialog), expected.caption);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE));
+  EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+  EXPECT_FALSE(style & WS_SYSMENU) << "no control box";
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+  EXPECT_TRUE(exStyle & WS_EX_DLGMODALFRAME) << "fixed dialog border";
+  EXPECT_FALSE(exStyle & WS_EX_APPWINDOW) << "no task bar button";
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), owner);
+  EXPECT_FALSE(IsWindowEnabled(owner)) << "modal";
+
+  RECT client{};
+  GetClientRect(dialog, &client);
+  EXPECT_EQ(client.right, scale(169));
+  EXPECT_EQ(client.bottom, scale(expected.clientHeight));
+
+  RECT dialogRect{}, ownerRect{};
+  GetWindowRect(dialog, &dialogRect);
+  GetWindowRect(owner, &ownerRect);
+  EXPECT_NEAR((dialogRect.left + dialogRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1);
+  EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
+
+  for (const auto& place : expected.controls) {
+    const HWND control = GetDlgItem(dialog, place.id);
+    ASSERT_NE(control, nullptr) << place.id;
+    EXPECT_EQ(ClassOf(control), place.className);
+    if (place.caption[0] != L'\0') {
+      EXPECT_EQ(TextOf(control), place.caption);
+    }
+    const RECT rect = driver::ClientRectIn(control, dialog);
+    EXPECT_EQ(rect.left, scale(place.left)) << place.id;
+    EXPECT_EQ(rect.top, scale(place.top)) << place.id;
+    EXPECT_EQ(rect.right - rect.left, scale(place.width)) << place.id;
+    EXPECT_EQ(rect.bottom - rect.top, scale(place.height)) << place.id;
+  }
+  const auto controlStyle = [&](int id) {
+    return static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(dialog, id), GWL_STYLE));
+  };
+  EXPECT_EQ(controlStyle(IDOK) & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
+  EXPECT_EQ(controlStyle(IDCANCEL) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
+  for (std::size_t i = 0; i < expected.lists.size(); ++i) {
+    const HWND list = GetDlgItem(dialog, expected.controls[i].id);
+    EXPECT_EQ(controlStyle(expected.controls[i].id) & 0x3, static_cast<DWORD>(CBS_DROPDOWNLIST))
+        << "nothing can be typed";
+    EXPECT_EQ(Items(list), expected.lists[i]);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), CB_ERR) << "nothing chosen";
+    EXPECT_EQ(TextOf(list), L"");
+  }
+  // The focus starts in the first list; Tab goes through the lists, OK and Cancel.
+  const HWND first = GetDlgItem(dialog, expected.controls[0].id);
+  const HWND focus = driver::FocusOf(GetWindowThreadProcessId(dialog, nullptr));
+  EXPECT_TRUE(focus == first || IsChild(first, focus));
+  HWND at = first;
+  const std::size_t focusable = expected.lists.size() + 2;
+  for (std::size_t i = 1; i <= focusable; ++i) {
+    at = GetNextDlgTabItem(dialog, at, FALSE);
+    EXPECT_EQ(at, GetDlgItem(dialog, expected.controls[i % focusable].id)) << "tab step " << i;
+  }
+}
+
+class ValueDialog : public MainWindowTest, public testing::WithParamInterface<DialogCase> {};
+
+TEST_P(ValueDialog, LooksAsPromisedAndCancelAppendsNothing) {
+  const auto& expected = GetParam();
+  SetText(ids::kTxtCommandLineParameters, L"-avg ");
+  Responder responder;
+  responder.Expect(expected.caption, [&](HWND dialog) {
+    ExpectDialogAsPromised(dialog, window, expected, 96);
+    Press(dialog, IDCANCEL);
+  });
+  responder.Run([&] { Choose(expected.command); });
+  EXPECT_EQ(responder.seen.size(), 1u);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialog, testing::ValuesIn(kDialogs),
+                         [](const testing::TestParamInfo<DialogCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class ValueDialogAtDpi144 : public ValueDialog {};
+
+TEST_P(ValueDialogAtDpi144, IsScaled) {
+  const auto& expected = GetParam();
+  Responder responder;
+  responder.Expect(expected.caption, [&](HWND dialog) {
+    ASSERT_EQ(win32::DpiForWindow(dialog), 144u);
+    ExpectDialogAsPromised(dialog, window, expected, 144);
+    Press(dialog, IDCANCEL);
+  });
+  responder.Run([&] { Choose(expected.command); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialogAtDpi144, testing::ValuesIn(kDialogs),
+                         [](const testing::TestParamInfo<DialogCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct PickCase {
+  const char* name;
+  int command;
+  const wchar_t* caption;
+  int first;
+  int second;
+  int firstList;
+  int secondList;
+  const wchar_t* appended;
+};
+
+class ValuePick : public MainWindowTest, public testing::WithParamInterface<PickCase> {};
+
+TEST_P(ValuePick, OkAppendsTheOptionText) {
+  const auto& pick = GetParam();
+  SetText(ids::kTxtCommandLineParameters, L"-turbo ");
+  Responder responder;
+  responder.Expect(pick.caption, [&](HWND dialog) {
+    SendDlgItemMessageW(dialog, pick.firstList, CB_SETCURSEL, pick.first, 0);
+    if (pick.secondList) SendDlgItemMessageW(dialog, pick.secondList, CB_SETCURSEL, pick.second, 0);
+    Press(dialog, IDOK);
+  });
+  responder.Run([&] { Choose(pick.command); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), std::wstring(L"-turbo ") + pick.appended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, ValuePick,
+    testing::Values(
+        PickCase{"Episode2", kEpisodeCommand, L"Start at episode", 1, 0, IDC_CMB_EPISODE, 0,
+                 L"-episode 2 "},
+        PickCase{"Slot5", kLoadGameCommand, L"Load a save slot", 5, 0, IDC_CMB_SAVESLOT, 0,
+                 L"-loadgame 5 "},
+        PickCase{"FourthSkill", kSkillCommand, L"Set your skill", 3, 0, IDC_CMB_SKILL, 0,
+                 L"-skill 4 "},
+        PickCase{"Warp39", kWarpCommand, L"Warp to", 2, 8, IDC_CMB_EPISODE, IDC_CMB_LEVEL,
+                 L"-warp 39 "}),
+    [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
+  Responder responder;
+  responder.ExpectStaysOpen(L"Warp to", [](HWND dialog) {
+    SendDlgItemMessageW(dialog, IDC_CMB_LEVEL, CB_SETCURSEL, 2, 0);
+    Press(dialog, IDOK);
+  });
+  responder.ExpectBox(L"Error", IDOK);
+  responder.ExpectStaysOpen(L"Warp to", [](HWND dialog) {
+    EXPECT_EQ(SendDlgItemMessageW(dialog, IDC_CMB_LEVEL, CB_GETCURSEL, 0, 0), 2) << "choice kept";
+    SendDlgItemMessageW(dialog, IDC_CMB_EPISODE, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessageW(dialog, IDC_CMB_LEVEL, CB_SETCURSEL, CB_ERR, 0);
+    Press(dialog, IDOK);
+  });
+  responder.ExpectBox(L"Error", IDOK);
+  responder.Expect(L"Warp to", [](HWND dialog) {
+    SendDlgItemMessageW(dialog, IDC_CMB_LEVEL, CB_SETCURSEL, 2, 0);
+    Press(dialog, IDOK);
+  });
+  responder.Run([&] { Choose(kWarpCommand); });
+  ASSERT_EQ(responder.seen.size(), 5u);
+  EXPECT_EQ(responder.seen[1].text, L"Select the episode you wish to warp to before continuing.");
+  EXPECT_TRUE(responder.seen[1].ok && !responder.seen[1].yes);
+  EXPECT_EQ(responder.seen[3].text, L"Select the level you wish to warp to before continuing.");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-warp 13 ");
+}
+
+TEST_F(MainWindowTest, EscCancelsAValueDialog) {
+  Responder responder;
+  responder.Expect(L"Set your skill", [](HWND dialog) {
+    const HWND list = GetDlgItem(dialog, IDC_CMB_SKILL);
+    SendMessageW(list, CB_SETCURSEL, 2, 0);
+    PostMessageW(list, WM_KEYDOWN, VK_ESCAPE, 1);
+    PostMessageW(list, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  });
+  responder.Run([&] { Choose(kSkillCommand); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
+}
+
+TEST_F(MainWindowTest, EnterChoosesOkInAValueDialog) {
+  Responder responder;
+  responder.Expect(L"Start at episode", [](HWND dialog) {
+    const HWND list = GetDlgItem(dialog, IDC_CMB_EPISODE);
+    SendMessageW(list, CB_SETCURSEL, 2, 0);
+    PostMessageW(list, WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageW(list, WM_KEYUP, VK_RETURN, 0xC0000001);
+  });
+  responder.Run([&] { Choose(kEpisodeCommand); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-episode 3 ");
+}
+
+TEST_F(MainWindowTest, ReplaceAnsweredNoChangesNothingAndYesThenCancelRemoves) {
+  SetText(ids::kTxtCommandLineParameters, L"-avg -skill 4 -turbo ");
+  Responder no;
+  no.ExpectBox(L"Error", IDNO);
+  no.Run([&] { Choose(kSkillCommand); });
+  ASSERT_EQ(no.seen.size(), 1u);
+  EXPECT_EQ(no.seen[0].text,
+            L"Command Line Parameter \"-skill\" is already being used.\r\n"
+            L"Do you want to select a different skill level?");
+  EXPECT_TRUE(no.seen[0].yes && no.seen[0].no);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg -skill 4 -turbo ");
+
+  Responder yes;
+  yes.ExpectBox(L"Error", IDYES);
+  yes.Expect(L"Set your skill", [](HWND dialog) { Press(dialog, IDCANCEL); });
+  yes.Run([&] { Choose(kSkillCommand); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg -turbo ");
+}
+
+TEST_F(MainWindowTest, SwitchOptionIsRefusedWhenPresent) {
+  Choose(ids::kMnuCommandLineParametersFirst + 6);  // -turbo
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
+  Responder responder;
+  responder.ExpectBox(L"Error", IDOK);
+  responder.Run([&] { Choose(ids::kMnuCommandLineParametersFirst + 6); });
+  ASSERT_EQ(responder.seen.size(), 1u);
+  EXPECT_EQ(responder.seen[0].text, L"Command Line Parameter \"-turbo\" is already being used.");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
+}
+
+std::vector<std::wstring> MenuItems(HMENU menu) {
+  std::vector<std::wstring> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    GetMenuStringW(menu, static_cast<UINT>(i), text, 64, MF_BYPOSITION);
+    items.emplace_back(text);
+  }
+  return items;
+}
+
+void KeyToMenu(HWND menuWindow, WPARAM key) {
+  PostMessageW(menuWindow, WM_KEYDOWN, key, 1);
+  PostMessageW(menuWindow, WM_KEYUP, key, 0xC0000001);
+  Sleep(50);
+}
+
+TEST_F(MainWindowTest, PlusPopsUpTheEightOptionsAtThePointer) {
+  SetCursorPos(300, 300);
+  std::vector<std::wstring> items;
+  RECT menuRect{};
+  Responder responder;
+  responder.Expect(
+      L"",
+      [&](HWND menuWindow) {
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        items = MenuItems(menu);
+        GetWindowRect(menuWindow, &menuRect);
+        // Down to the second item, -deh, and back up to -avg, then choose it.
+        KeyToMenu(menuWindow, VK_DOWN);
+        KeyToMenu(menuWindow, VK_HOME);
+        KeyToMenu(menuWindow, VK_RETURN);
+      },
+      driver::kMenuClass);
+  responder.Run([&] {
+    Click(ids::kCmdCommandLineParameters);
+    driver::Pump(window, 100);
+  });
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"-avg", L"-deh", L"-episode", L"-file",
+                                              L"-loadgame", L"-skill", L"-turbo", L"-warp"}));
+  EXPECT_EQ(menuRect.left, 300);
+  EXPECT_EQ(menuRect.top, 300);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
+TEST_F(MainWindowTest, DismissingThePopUpRunsNothing) {
+  Responder responder;
+  responder.Expect(
+      L"", [](HWND menuWindow) { KeyToMenu(menuWindow, VK_ESCAPE); }, driver::kMenuClass);
+  responder.Run([&] {
+    Click(ids::kCmdCommandLineParameters);
+    driver::Pump(window, 100);
+  });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
+  EXPECT_TRUE(IsWindow(window));
+}
+
+}  // namespace
