@@ -178,10 +178,10 @@ TempFolder::~TempFolder() {
   RemoveDirectoryW(path_.c_str());
 }
 
-std::vector<std::wstring> TempFolder::Names() const {
+std::vector<std::wstring> FileNames(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
+  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return names;
   do {
     const std::wstring name = found.cFileName;

@@ -75,6 +75,9 @@ void Press(HWND dialog, int id);
 // loop does. True when the program asked to quit meanwhile.
 bool Pump(HWND mainWindow, DWORD milliseconds = 50);
 
+// The names of the files in a folder, sorted.
+std::vector<std::wstring> FileNames(const std::wstring& folder);
+
 // A fresh folder under the temporary folder, removed with its files at the end.
 class TempFolder {
  public:
@@ -84,7 +87,7 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
   const std::wstring& path() const { return path_; }
   std::wstring File(const std::wstring& name) const { return path_ + L"\\" + name; }
-  std::vector<std::wstring> Names() const;  // files in it, sorted
+  std::vector<std::wstring> Names() const { return FileNames(path_); }
 
  private:
   std::wstring path_;

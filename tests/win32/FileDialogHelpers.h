@@ -1,0 +1,45 @@
+// Answers for the real open and save dialogs.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/win32/Driver.h"
+
+namespace driver {
+
+// Types `text` into the dialog's file-name box and presses its OK button.
+inline void TypeFileNameAndOk(HWND dialog, const std::wstring& text) {
+  SetDlgItemTextW(dialog, kFileNameBoxId, text.c_str());
+  Press(dialog, IDOK);
+}
+
+struct OwnedSearch {
+  HWND owner;
+  HWND found;
+};
+
+inline BOOL CALLBACK ConsiderOwned(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<OwnedSearch*>(lParam);
+  if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == search.owner &&
+      ClassOf(window) == kDialogClass) {
+    search.found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A message box the dialog itself shows over its own window; null if none
+// appears within a second and a half.
+inline HWND WaitForBoxOwnedBy(HWND owner) {
+  OwnedSearch search{owner, nullptr};
+  const DWORD thread = GetWindowThreadProcessId(owner, nullptr);
+  for (int tries = 0; tries < 75 && !search.found; ++tries) {
+    EnumThreadWindows(thread, ConsiderOwned, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(20);
+  }
+  return search.found;
+}
+
+}  // namespace driver
