@@ -42,6 +42,7 @@ add_executable(plenvar_win32_tests
   tests/win32/AboutAndExitTest.cpp
   tests/win32/AddToModlistTest.cpp
   tests/win32/Driver.cpp
+  tests/win32/FileOptionsTest.cpp
   tests/win32/MainWindowTest.cpp
   tests/win32/SaveModlistTest.cpp
   tests/win32/ValueDialogsTest.cpp

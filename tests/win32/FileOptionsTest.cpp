@@ -1,0 +1,149 @@
+#include <vector>
+
+#include "editor/win32/MainDesktop.h"
+#include "filedialogs/modCommonDialog.h"
+#include "tests/win32/FileDialogHelpers.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::Press;
+using driver::Responder;
+using driver::TempFolder;
+using driver::TypeFileNameAndOk;
+
+constexpr int kDehCommand = ids::kMnuCommandLineParametersFirst + 1;
+constexpr int kFileCommand = ids::kMnuCommandLineParametersFirst + 3;
+
+class OpenDialogTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    for (const auto* name : {L"DOOM2.WAD", L"freedoom2.wad", L"a.wad", L"b.deh"}) {
+      driver::WriteBytes(folder.File(name), "PWAD");
+    }
+  }
+
+  void Open(Responder::Handler answer, int command, bool isButton) {
+    Responder responder;
+    responder.Expect(L"Open", std::move(answer));
+    responder.Run([&] {
+      if (isButton) {
+        Click(command);
+      } else {
+        Choose(command);
+      }
+    });
+  }
+
+  TempFolder folder;
+};
+
+Responder::Handler Types(const std::wstring& text) {
+  return [text](HWND dialog) { TypeFileNameAndOk(dialog, text); };
+}
+
+// Goes to `folder` in the dialog, then types names there, as a user picking
+// several files does.
+Responder::Handler TypesIn(const std::wstring& folder, const std::wstring& names) {
+  return [folder, names](HWND dialog) {
+    TypeFileNameAndOk(dialog, folder);
+    Sleep(300);
+    TypeFileNameAndOk(dialog, names);
+  };
+}
+
+TEST_F(OpenDialogTest, ShowOpenGivesThePathShapeForOneFileAndTheListShapeForTwo) {
+  editor::win32::MainDesktop desktop(window, GetModuleHandleW(nullptr));
+  const auto filter = modCommonDialog::ConvertFilter(L"All files (*.*)|*.*|");
+  std::wstring one;
+  std::wstring two;
+  Responder responder;
+  responder.Expect(L"Open", Types(folder.File(L"DOOM2.WAD")));
+  responder.Expect(L"Open", TypesIn(folder.path(), L"\"a.wad\" \"b.deh\""));
+  responder.Run([&] {
+    one = modCommonDialog::ShowOpen(desktop, filter, modCommonDialog::kOfnExplorer);
+    two = modCommonDialog::ShowOpen(desktop, filter,
+                                    modCommonDialog::kOfnExplorer |
+                                        modCommonDialog::kOfnAllowMultiSelect |
+                                        modCommonDialog::kOfnFileMustExist);
+  });
+  EXPECT_TRUE(one == folder.File(L"DOOM2.WAD") + L"|" || one == folder.File(L"DOOM2.WAD") + L"||")
+      << std::string(one.begin(), one.end());
+  EXPECT_EQ(two, folder.path() + L"|a.wad|b.deh||");
+}
+
+TEST_F(OpenDialogTest, IwadChooserSetsTheBareNameAsGiven) {
+  Open(Types(folder.File(L"DOOM2.WAD")), ids::kCmdDoomIWADneeded, true);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"DOOM2.WAD");
+  Open(Types(folder.File(L"freedoom2.wad")), ids::kCmdDoomIWADneeded, true);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"freedoom2.wad");
+  EXPECT_EQ(SendMessageW(Control(ids::kCmbDoomIWADneeded), CB_GETCOUNT, 0, 0), 7);
+}
+
+TEST_F(OpenDialogTest, IwadChooserCancelKeepsTheTypedName) {
+  SetText(ids::kCmbDoomIWADneeded, L"MYOWN.WAD");
+  Open([](HWND dialog) { Press(dialog, IDCANCEL); }, ids::kCmdDoomIWADneeded, true);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"MYOWN.WAD");
+}
+
+TEST_F(OpenDialogTest, FileAppendsBothChosenNames) {
+  SetText(ids::kTxtCommandLineParameters, L"-avg ");
+  Open(TypesIn(folder.path(), L"\"a.wad\" \"b.deh\""), kFileCommand, false);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg -file a.wad b.deh ");
+}
+
+TEST_F(OpenDialogTest, DehAcceptsATypedNameOfAMissingFile) {
+  Open(Types(folder.File(L"nothere.deh")), kDehCommand, false);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-deh nothere.deh ");
+}
+
+TEST_F(OpenDialogTest, FileRefusesAMissingFile) {
+  HWND refusal = nullptr;
+  std::wstring refusalText;
+  Open(
+      [&](HWND dialog) {
+        TypeFileNameAndOk(dialog, folder.File(L"nothere.wad"));
+        refusal = driver::WaitForBoxOwnedBy(dialog);
+        if (refusal) {
+          refusalText = driver::Read(refusal).text;
+          Press(refusal, IDOK);
+          Sleep(200);
+        }
+        EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays open";
+        Press(dialog, IDCANCEL);
+      },
+      kFileCommand, false);
+  EXPECT_NE(refusal, nullptr) << "the dialog said nothing about the missing file";
+  EXPECT_FALSE(refusalText.empty());
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
+}
+
+TEST_F(OpenDialogTest, ReplacingFileAnsweredYesThenCancelledLeavesItRemoved) {
+  SetText(ids::kTxtCommandLineParameters, L"-file old.wad -turbo ");
+  Responder responder;
+  responder.ExpectBox(L"Error", IDYES);
+  responder.Expect(L"Open", [](HWND dialog) { Press(dialog, IDCANCEL); });
+  responder.Run([&] { Choose(kFileCommand); });
+  ASSERT_EQ(responder.seen.size(), 2u);
+  EXPECT_EQ(responder.seen[0].text,
+            L"Command Line Parameter \"-file\" is already being used.\r\n"
+            L"Do you want to select a different file(s)?");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
+}
+
+TEST_F(OpenDialogTest, ASelectionLongerThan255CharactersArrivesWhole) {
+  std::wstring typed;
+  std::wstring expected = L"-file ";
+  for (int i = 0; i < 40; ++i) {
+    const std::wstring name = L"megawad-episode-part-" + std::to_wstring(i) + L".wad";
+    driver::WriteBytes(folder.File(name), "PWAD");
+    typed += L"\"" + name + L"\" ";
+    expected += name + L" ";
+  }
+  ASSERT_GT(folder.path().size() + typed.size(), 255u);
+  Open(TypesIn(folder.path(), typed), kFileCommand, false);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), expected);
+}
+
+}  // namespace
