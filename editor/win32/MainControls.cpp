@@ -13,7 +13,8 @@ namespace editor::win32 {
 
 namespace {
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+// Labels overlap the fields below them by a pixel; clipping keeps them underneath.
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr DWORD kLabel = kChild | SS_LEFT | SS_NOPREFIX;
 constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kLineBox = kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;

@@ -1,5 +1,8 @@
 #include "editor/win32/MainWindow.h"
 
+#include <commctrl.h>
+
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -187,6 +190,14 @@ bool RegisterMainClass(HINSTANCE instance) {
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+bool IsMultiLineBoxOf(HWND window, HWND control) {
+  if (!IsChild(window, control)) return false;
+  wchar_t className[16] = {};
+  GetClassNameW(control, className, static_cast<int>(std::size(className)));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+  return lstrcmpiW(className, WC_EDITW) == 0 && (style & ES_MULTILINE) != 0;
+}
+
 }  // namespace
 
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
@@ -212,7 +223,7 @@ void DispatchProgramMessage(HWND window, MSG& message) {
     // In dialog mode a multi-line box answers Esc by closing its parent; here
     // that would throw the mod list away, so Esc is not passed on.
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
-        IsChild(window, message.hwnd)) {
+        IsMultiLineBoxOf(window, message.hwnd)) {
       return;
     }
     if (IsDialogMessageW(window, &message)) return;
