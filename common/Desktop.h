@@ -18,8 +18,8 @@ enum class FileDialogKind { Open, Save };
 // that the program sets. Everything else stays zero.
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::Open;
-  std::wstring filter;         // NUL-separated, ends in NUL
-  std::wstring fileBuffer;     // initial contents of the file buffer, without its closing NUL
+  std::wstring filter;            // NUL-separated, ends in NUL
+  std::wstring fileBuffer;        // initial contents of the file buffer, without its closing NUL
   std::size_t fileCapacity = 0;   // room in the file buffer, closing NUL included
   std::size_t titleCapacity = 0;  // room in the file-title buffer, closing NUL included
   std::wstring title;
@@ -27,10 +27,10 @@ struct FileDialogRequest {
 };
 
 struct FileDialogResult {
-  bool accepted = false;      // the dialog returned nonzero
-  std::uint32_t error = 0;    // the dialog's extended error after a zero return; 0 is a cancel
-  std::wstring fileBuffer;    // the whole file buffer after the call, closing NUL excluded
-  std::size_t fileOffset = 0; // where the first file name starts in the buffer
+  bool accepted = false;       // the dialog returned nonzero
+  std::uint32_t error = 0;     // the dialog's extended error after a zero return; 0 is a cancel
+  std::wstring fileBuffer;     // the whole file buffer after the call, closing NUL excluded
+  std::size_t fileOffset = 0;  // where the first file name starts in the buffer
 };
 
 struct EncodedText {

@@ -2,25 +2,26 @@
 
 namespace {
 
-Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t flags) {
-  return Message{std::wstring(text), std::wstring(title), flags};
+Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t icon,
+             std::uint32_t buttons, std::uint32_t defaultButton = box::kDefaultButton1) {
+  return Message{std::wstring(text), std::wstring(title), icon + buttons + defaultButton};
 }
 
 }  // namespace
 
 Message ErrorBox(std::wstring_view text) {
-  return Make(text, box::kErrorTitle, box::kIconError | box::kOk);
+  return Make(text, box::kErrorTitle, box::kIconError, box::kOk);
 }
 
 Message ErrorQuestion(std::wstring_view text) {
-  return Make(text, box::kErrorTitle, box::kIconError | box::kYesNo);
+  return Make(text, box::kErrorTitle, box::kIconError, box::kYesNo);
 }
 
 Message InformationQuestion(std::wstring_view text) {
-  return Make(text, box::kInformationTitle,
-              box::kIconInformation | box::kYesNo | box::kDefaultButton1);
+  return Make(text, box::kInformationTitle, box::kIconInformation, box::kYesNo,
+              box::kDefaultButton1);
 }
 
 Message WarningQuestion(std::wstring_view text) {
-  return Make(text, kApplicationTitle, box::kIconWarning | box::kYesNo);
+  return Make(text, kApplicationTitle, box::kIconWarning, box::kYesNo);
 }

@@ -33,6 +33,8 @@ Message AboutBox() {
   return Message{text, std::wstring(kAboutTitle), box::kIconInformation | box::kOk};
 }
 
-void ShowAbout(Desktop& desktop) { desktop.ShowMessage(AboutBox()); }
+void ShowAbout(Desktop& desktop) {
+  desktop.ShowMessage(AboutBox());
+}
 
 }  // namespace editor

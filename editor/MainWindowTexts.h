@@ -22,8 +22,8 @@ inline constexpr std::wstring_view kHelpAboutItem = L"&About";
 
 // Offered in this order, not sorted.
 inline constexpr std::array<std::wstring_view, 7> kIwadItems{
-    L"DOOM.WAD",     L"DOOM1.WAD", L"DOOMU.WAD", L"DOOM2.WAD",
-    L"DOOM2F.WAD",   L"PLUTONIA.WAD", L"TNT.WAD",
+    L"DOOM.WAD",   L"DOOM1.WAD",    L"DOOMU.WAD", L"DOOM2.WAD",
+    L"DOOM2F.WAD", L"PLUTONIA.WAD", L"TNT.WAD",
 };
 
 }  // namespace editor

@@ -8,8 +8,10 @@
 
 namespace editor {
 
-inline constexpr std::wstring_view kAddEntryFirst = L"Add at least one mod entry before continuing.";
-inline constexpr std::wstring_view kModlistFilter = L"Text files (*.txt)|*.txt|All files (*.*)|*.*|";
+inline constexpr std::wstring_view kAddEntryFirst =
+    L"Add at least one mod entry before continuing.";
+inline constexpr std::wstring_view kModlistFilter =
+    L"Text files (*.txt)|*.txt|All files (*.*)|*.*|";
 inline constexpr std::wstring_view kDefaultModlistName = L"Modlist.txt";
 inline constexpr std::wstring_view kSavedClearQuestion =
     L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?";

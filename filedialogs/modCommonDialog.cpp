@@ -49,9 +49,8 @@ constexpr std::array kDialogErrors{
 };
 constexpr std::wstring_view kOtherDialogError = L"The file dialog failed.";
 
-FileDialogRequest Request(FileDialogKind kind, const std::wstring& filter,
-                          std::wstring fileBuffer, std::size_t fileCapacity,
-                          std::wstring_view title, std::uint32_t flags) {
+FileDialogRequest Request(FileDialogKind kind, const std::wstring& filter, std::wstring fileBuffer,
+                          std::size_t fileCapacity, std::wstring_view title, std::uint32_t flags) {
   FileDialogRequest request;
   request.kind = kind;
   request.filter = filter;
@@ -107,17 +106,16 @@ Message FailureReport(std::uint32_t number, std::wstring_view description,
 }
 
 std::wstring DialogErrorDescription(std::uint32_t error) {
-  for (const auto& known : kDialogErrors) {
-    if (known.number == error) return std::wstring(known.description);
-  }
-  return std::wstring(kOtherDialogError);
+  const auto known =
+      std::find_if(kDialogErrors.begin(), kDialogErrors.end(),
+                   [error](const DialogError& item) { return item.number == error; });
+  return std::wstring(known == kDialogErrors.end() ? kOtherDialogError : known->description);
 }
 
 std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags) {
-  const auto result =
-      desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
-                                    std::wstring(kBufferLength, text::kSpace), kOpenFileCapacity,
-                                    kOpenTitle, flags));
+  const auto result = desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
+                                                    std::wstring(kBufferLength, text::kSpace),
+                                                    kOpenFileCapacity, kOpenTitle, flags));
   if (result.accepted) return OpenResultText(result.fileBuffer, result.fileOffset);
   if (result.error == kErrorBufferTooSmall) {
     desktop.ShowMessage(ErrorBox(kSelectionTooLong));

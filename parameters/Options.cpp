@@ -1,5 +1,7 @@
 #include "parameters/Options.h"
 
+#include <algorithm>
+
 #include "common/Text.h"
 
 namespace parameters {
@@ -13,10 +15,9 @@ constexpr wchar_t kOptionStart = L'-';
 }  // namespace
 
 const Option& OptionFor(OptionId id) {
-  for (const auto& option : kOptions) {
-    if (option.id == id) return option;
-  }
-  return kOptions.front();
+  const auto found = std::find_if(kOptions.begin(), kOptions.end(),
+                                  [id](const Option& option) { return option.id == id; });
+  return found == kOptions.end() ? kOptions.front() : *found;
 }
 
 std::wstring AlreadyUsedLine(const Option& option) {

@@ -76,6 +76,8 @@ std::optional<Message> OnValueDialogOk(ValueDialog dialog, ValueChoice choice) {
   return std::nullopt;
 }
 
-void OnValueDialogCancel(ValueDialog dialog) { modPublicVariables::ResultSlot(dialog).clear(); }
+void OnValueDialogCancel(ValueDialog dialog) {
+  modPublicVariables::ResultSlot(dialog).clear();
+}
 
 }  // namespace parameters

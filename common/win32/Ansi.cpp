@@ -38,8 +38,8 @@ std::wstring SystemErrorText(DWORD error) {
       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
   std::wstring message = length > 0 && buffer ? std::wstring(buffer, length) : std::wstring();
   if (buffer) LocalFree(buffer);
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' ||
-                              message.back() == text::kSpace)) {
+  while (!message.empty() &&
+         (message.back() == L'\r' || message.back() == L'\n' || message.back() == text::kSpace)) {
     message.pop_back();
   }
   if (message.empty()) message = std::wstring(kUnknownSystemError) + std::to_wstring(error) + L".";

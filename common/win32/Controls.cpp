@@ -40,8 +40,8 @@ void PlaceControl(HWND control, int left, int top, int width, int height, UINT d
     SetComboHeight(control, scaledHeight);
     return;
   }
-  SetWindowPos(control, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi),
-               scaledHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(control, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi), scaledHeight,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void SetComboHeight(HWND combo, int height) {

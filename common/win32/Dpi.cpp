@@ -1,5 +1,8 @@
 #include "common/win32/Dpi.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace win32 {
 
 namespace {
@@ -11,6 +14,12 @@ constexpr int kPointsPerInch = 72;
 constexpr wchar_t kScalableFontFace[] = L"Microsoft Sans Serif";
 constexpr wchar_t kClassicFontFace[] = L"MS Sans Serif";
 
+void SetFaceName(LOGFONTW& font, std::wstring_view face) {
+  const auto length = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
+  std::copy_n(face.begin(), length, font.lfFaceName);
+  font.lfFaceName[length] = L'\0';
+}
+
 int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
   return 0;
@@ -19,7 +28,7 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 bool HasFontFamily(const wchar_t* face) {
   LOGFONTW wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+  SetFaceName(wanted, face);
   bool found = false;
   const HDC screen = GetDC(nullptr);
   EnumFontFamiliesExW(screen, &wanted, NoteFound, reinterpret_cast<LPARAM>(&found), 0);
@@ -83,7 +92,7 @@ UniqueFont CreateDialogFont(UINT dpi) {
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
-  lstrcpynW(font.lfFaceName, DialogFontFace(), LF_FACESIZE);
+  SetFaceName(font, DialogFontFace());
   return UniqueFont(CreateFontIndirectW(&font));
 }
 

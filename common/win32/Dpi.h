@@ -14,11 +14,12 @@ inline constexpr UINT kDesignDpi = 96;
 UINT DpiForWindow(HWND window);
 UINT SystemDpi();
 
-inline int Scale(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi); }
+inline int Scale(int pixels, UINT dpi) {
+  return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi);
+}
 
 // The window size that gives a client area of width × height (already scaled).
-SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
-                         UINT dpi);
+SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi);
 
 // The window font, MS Sans Serif 8 pt, for the given DPI.
 UniqueFont CreateDialogFont(UINT dpi);

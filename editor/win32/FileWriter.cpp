@@ -24,7 +24,9 @@ DWORD LastError() {
   return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
 }
 
-WriteOutcome Failure(DWORD error) { return WriteOutcome{false, ::win32::SystemErrorText(error)}; }
+WriteOutcome Failure(DWORD error) {
+  return WriteOutcome{false, ::win32::SystemErrorText(error)};
+}
 
 std::wstring FolderOf(const std::wstring& path) {
   const auto separator = path.find_last_of(L"\\/");
@@ -60,9 +62,8 @@ WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& by
   }
   DWORD error = ERROR_SUCCESS;
   {
-    const auto file = ::win32::OwnFile(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr,
-                                                   TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                                   nullptr));
+    const auto file = ::win32::OwnFile(CreateFileW(
+        temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file || !WriteAll(file.get(), bytes)) error = LastError();
   }
   if (error == ERROR_SUCCESS &&

@@ -50,15 +50,17 @@ bool IsTextBox(const ControlSpec& spec) {
 
 }  // namespace
 
-std::span<const ControlSpec> MainControls() { return kControls; }
+std::span<const ControlSpec> MainControls() {
+  return kControls;
+}
 
 void CreateMainControls(HWND window, HINSTANCE instance) {
   for (const auto& spec : kControls) {
     const std::wstring caption(spec.caption);
-    const HWND control = CreateWindowExW(
-        spec.exStyle, spec.className, caption.c_str(), spec.style, spec.left, spec.top, spec.width,
-        spec.height, window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance,
-        nullptr);
+    const HWND control =
+        CreateWindowExW(spec.exStyle, spec.className, caption.c_str(), spec.style, spec.left,
+                        spec.top, spec.width, spec.height, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
     // No limit of our own: the box holds as much as the platform lets it.
     if (control && IsTextBox(spec)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }

@@ -30,9 +30,13 @@ int ControlId(Field field) {
 
 }  // namespace
 
-HWND MainDesktop::Control(Field field) const { return GetDlgItem(window_, ControlId(field)); }
+HWND MainDesktop::Control(Field field) const {
+  return GetDlgItem(window_, ControlId(field));
+}
 
-std::wstring MainDesktop::GetText(Field field) { return ::win32::WindowText(Control(field)); }
+std::wstring MainDesktop::GetText(Field field) {
+  return ::win32::WindowText(Control(field));
+}
 
 void MainDesktop::SetText(Field field, const std::wstring& value) {
   SetWindowTextW(Control(field), value.c_str());
@@ -50,7 +54,9 @@ bool MainDesktop::IsPlainFile(const std::wstring& path) {
   return filedialogs::win32::IsPlainFile(path);
 }
 
-EncodedText MainDesktop::ToAnsi(const std::wstring& value) { return ::win32::ToAnsi(value); }
+EncodedText MainDesktop::ToAnsi(const std::wstring& value) {
+  return ::win32::ToAnsi(value);
+}
 
 WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const std::string& bytes) {
   return win32::ReplaceFileContents(path, bytes);

@@ -18,7 +18,8 @@ static_assert(modCommonDialog::kOfnFileMustExist == OFN_FILEMUSTEXIST);
 static_assert(modCommonDialog::kOfnExplorer == OFN_EXPLORER);
 static_assert(modCommonDialog::kErrorBufferTooSmall == FNERR_BUFFERTOOSMALL);
 
-constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+constexpr DWORD kNotPlain =
+    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
 // A buffer of `capacity` characters that starts with `initial` and is NUL after it.
 std::vector<wchar_t> Buffer(const std::wstring& initial, std::size_t capacity) {
@@ -31,7 +32,8 @@ std::vector<wchar_t> Buffer(const std::wstring& initial, std::size_t capacity) {
 
 FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogRequest& request) {
   auto file = Buffer(request.fileBuffer, request.fileCapacity);
-  auto fileTitle = Buffer(std::wstring(modCommonDialog::kBufferLength, L' '), request.titleCapacity);
+  auto fileTitle =
+      Buffer(std::wstring(modCommonDialog::kBufferLength, L' '), request.titleCapacity);
 
   OPENFILENAMEW record{};
   // The record without the fields added for Windows 2000.

@@ -61,18 +61,17 @@ constexpr int kWarpHeight = 97;
 DialogLayout LayoutOf(ValueDialog dialog) {
   switch (dialog) {
     case ValueDialog::Episode:
-      return {IDD_FRM_EPISODE, IDC_CMB_EPISODE, 0, kClientWidth, kOneListHeight,
-              kEpisodePlacements};
+      return {IDD_FRM_EPISODE, IDC_CMB_EPISODE, 0,
+              kClientWidth,    kOneListHeight,  kEpisodePlacements};
     case ValueDialog::LoadGame:
-      return {IDD_FRM_LOADGAME, IDC_CMB_SAVESLOT, 0, kClientWidth, kOneListHeight,
-              kLoadGamePlacements};
+      return {IDD_FRM_LOADGAME, IDC_CMB_SAVESLOT, 0,
+              kClientWidth,     kOneListHeight,   kLoadGamePlacements};
     case ValueDialog::Skill:
       return {IDD_FRM_SKILL, IDC_CMB_SKILL, 0, kClientWidth, kOneListHeight, kSkillPlacements};
     case ValueDialog::Warp:
       break;
   }
-  return {IDD_FRM_WARP, IDC_CMB_EPISODE, IDC_CMB_LEVEL, kClientWidth, kWarpHeight,
-          kWarpPlacements};
+  return {IDD_FRM_WARP, IDC_CMB_EPISODE, IDC_CMB_LEVEL, kClientWidth, kWarpHeight, kWarpPlacements};
 }
 
 // Lives on ShowValueDialog's stack while the dialog is open.
@@ -101,10 +100,9 @@ void Fill(HWND list, std::span<const std::wstring_view> items) {
 void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  const SIZE size =
-      ::win32::WindowSizeForClient(::win32::Scale(layout.clientWidth, dpi),
-                                   ::win32::Scale(layout.clientHeight, dpi), style, exStyle, false,
-                                   dpi);
+  const SIZE size = ::win32::WindowSizeForClient(::win32::Scale(layout.clientWidth, dpi),
+                                                 ::win32::Scale(layout.clientHeight, dpi), style,
+                                                 exStyle, false, dpi);
   RECT owner{};
   const HWND ownerWindow = GetWindow(window, GW_OWNER);
   if (ownerWindow) {
@@ -134,8 +132,8 @@ void OnInitDialog(HWND window, DialogState& state) {
   for (const auto& placement : state.layout.controls) {
     const HWND control = GetDlgItem(window, placement.id);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.get()), FALSE);
-    ::win32::PlaceControl(control, placement.left, placement.top, placement.width,
-                          placement.height, dpi);
+    ::win32::PlaceControl(control, placement.left, placement.top, placement.width, placement.height,
+                          dpi);
   }
   SizeAndCentre(window, state.layout, dpi);
   SetFocus(GetDlgItem(window, state.layout.firstList));

@@ -47,21 +47,19 @@ const std::wstring kLongFolder = L"C:\\" + std::wstring(200, L'x');
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OpenResult,
     testing::Values(
-        ShapeCase{"OneFile", Nuls(L"C:\\GAMES\\DOOM2.WAD\0"), 9,
-                  L"C:\\GAMES\\DOOM2.WAD|"},
+        ShapeCase{"OneFile", Nuls(L"C:\\GAMES\\DOOM2.WAD\0"), 9, L"C:\\GAMES\\DOOM2.WAD|"},
         ShapeCase{"OneFileWithSecondNul", Nuls(L"C:\\PWADS\\MAP.WAD\0\0"), 9,
                   L"C:\\PWADS\\MAP.WAD||"},
         ShapeCase{"SeveralFiles", Nuls(L"C:\\PWADS\0a.wad\0b.deh\0\0"), 9,
                   L"C:\\PWADS|a.wad|b.deh||"},
-        ShapeCase{"FolderAtDriveRoot", Nuls(L"C:\\\0a.wad\0b.wad\0\0"), 4,
-                  L"C:\\|a.wad|b.wad||"},
+        ShapeCase{"FolderAtDriveRoot", Nuls(L"C:\\\0a.wad\0b.wad\0\0"), 4, L"C:\\|a.wad|b.wad||"},
         // Longer than the 254 characters of padding: still whole, still two "|" at the end.
-        ShapeCase{"SeveralFilesBeyondThePadding",
-                  kLongFolder + L'\0' + std::wstring(60, L'a') + L'\0' + std::wstring(60, L'b') +
-                      L'\0' + L'\0',
-                  kLongFolder.size() + 1,
-                  kLongFolder + L'|' + std::wstring(60, L'a') + L'|' + std::wstring(60, L'b') +
-                      L"||"},
+        ShapeCase{
+            "SeveralFilesBeyondThePadding",
+            kLongFolder + L'\0' + std::wstring(60, L'a') + L'\0' + std::wstring(60, L'b') + L'\0' +
+                L'\0',
+            kLongFolder.size() + 1,
+            kLongFolder + L'|' + std::wstring(60, L'a') + L'|' + std::wstring(60, L'b') + L"||"},
         ShapeCase{"NameWithSpaces", Nuls(L"C:\\My Games\\my map.wad\0"), 12,
                   L"C:\\My Games\\my map.wad|"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
@@ -105,9 +103,10 @@ TEST(ShowOpen, CancelReturnsEmptyAndShowsNothing) {
 TEST(ShowOpen, DialogFailureIsReported) {
   ScriptedDesktop desktop;
   desktop.ExpectFileDialog(testing_desktop::Fails(0x0002));
-  desktop.ExpectMessage(Message{L"Unknown error: 2\r\nThe file dialog was given a record of the "
-                                L"wrong size.\r\nIn: ShowOpen",
-                                L"Plenvar", 16});
+  desktop.ExpectMessage(
+      Message{L"Unknown error: 2\r\nThe file dialog was given a record of the "
+              L"wrong size.\r\nIn: ShowOpen",
+              L"Plenvar", 16});
   EXPECT_EQ(ShowOpen(desktop, kFilter, kOfnExplorer), L"");
 }
 

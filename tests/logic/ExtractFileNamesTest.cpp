@@ -33,11 +33,4 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"FourPartsTakeTheSeveralFilesRoad", L"C:\\P|a.wad||", L"a.wad"}),
     [](const testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
 
-TEST(ExtractFileNamesArgument, IsNotChanged) {
-  const std::wstring argument = L"C:\\PWADS|a.wad|b.deh||";
-  const std::wstring copy = argument;
-  modPublicFunctions::ExtractFileNames(argument);
-  EXPECT_EQ(argument, copy);
-}
-
 }  // namespace

@@ -26,8 +26,7 @@ TEST(DehOption, AppendsTheBareNameOfThePatch) {
   EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg -deh PATCH.DEH ");
   const auto& request = desktop.dialogRequests.at(0);
   EXPECT_EQ(request.flags, 0x80000u);
-  EXPECT_EQ(request.filter,
-            Nuls(L"DeHacked patches (*.deh)\0*.deh\0All files (*.*)\0*.*\0"));
+  EXPECT_EQ(request.filter, Nuls(L"DeHacked patches (*.deh)\0*.deh\0All files (*.*)\0*.*\0"));
 }
 
 TEST(FileOption, AppendsEveryChosenNameInOrder) {
@@ -39,7 +38,7 @@ TEST(FileOption, AppendsEveryChosenNameInOrder) {
   EXPECT_EQ(request.flags, 0x81200u);
   EXPECT_EQ(request.filter,
             Nuls(L"All suported (*.wad; *.deh)\0*.wad; *.deh\0Doom WADs (*.wad)\0*.wad\0"
-                         L"DeHacked patches (*.deh)\0*.deh\0All files (*.*)\0*.*\0"));
+                 L"DeHacked patches (*.deh)\0*.deh\0All files (*.*)\0*.*\0"));
 }
 
 TEST(FileOption, SingleFileAndNamesWithSpaces) {

@@ -20,8 +20,7 @@ TEST(ChooseIwad, SetsTheBareNameAsTheDialogGaveIt) {
     EXPECT_EQ(desktop.texts[Field::Iwad], name);
     const auto& request = desktop.dialogRequests.at(0);
     EXPECT_EQ(request.flags, 0x80000u);
-    EXPECT_EQ(request.filter,
-              Nuls(L"Doom IWADs (*.wad)\0*.wad\0All files (*.*)\0*.*\0"));
+    EXPECT_EQ(request.filter, Nuls(L"Doom IWADs (*.wad)\0*.wad\0All files (*.*)\0*.*\0"));
   }
 }
 

@@ -56,21 +56,18 @@ class Removal : public testing::TestWithParam<RemovalCase> {};
 
 TEST_P(Removal, DeletesEveryCopyOfTheSpan) {
   const auto& option = OptionFor(GetParam().option);
-  const auto after = option.kind == OptionKind::FileList
-                         ? RemoveFileList(GetParam().before, option)
-                         : RemoveOneWord(GetParam().before, option);
+  const auto after = option.kind == OptionKind::FileList ? RemoveFileList(GetParam().before, option)
+                                                         : RemoveOneWord(GetParam().before, option);
   EXPECT_EQ(after, GetParam().after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     OneWord, Removal,
     testing::Values(
-        RemovalCase{"ValueInTheMiddle", OptionId::Skill, L"-avg -skill 4 -turbo ",
-                    L"-avg -turbo "},
+        RemovalCase{"ValueInTheMiddle", OptionId::Skill, L"-avg -skill 4 -turbo ", L"-avg -turbo "},
         RemovalCase{"AtTheEndWithoutSpace", OptionId::Skill, L"-avg -skill 4", L"-avg "},
         RemovalCase{"TwoCopies", OptionId::Skill, L"-skill 4 -avg -skill 4 ", L"-avg "},
-        RemovalCase{"OnlyTheFirstSpanCounts", OptionId::Skill, L"-skill 4 -skill 5 ",
-                    L"-skill 5 "},
+        RemovalCase{"OnlyTheFirstSpanCounts", OptionId::Skill, L"-skill 4 -skill 5 ", L"-skill 5 "},
         RemovalCase{"ValueWithASpace", OptionId::Deh, L"-deh my patch.deh -avg ",
                     L"patch.deh -avg "},
         RemovalCase{"MissingValueTakesTheNextOption", OptionId::Skill, L"-skill -avg -turbo ",
@@ -80,15 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     FileList, Removal,
-    testing::Values(
-        RemovalCase{"InTheMiddle", OptionId::File, L"-file a.wad -turbo ", L"-turbo "},
-        RemovalCase{"SeveralNames", OptionId::File, L"-avg -file a.wad b.deh -turbo ",
-                    L"-avg -turbo "},
-        RemovalCase{"AtTheEnd", OptionId::File, L"-avg -file a.wad b.deh ", L"-avg "},
-        RemovalCase{"CutShortByADashInAName", OptionId::File, L"-file my-map.wad -avg ",
-                    L"-map.wad -avg "},
-        RemovalCase{"EveryCopy", OptionId::File, L"-file a.wad -avg -file a.wad -turbo ",
-                    L"-avg -turbo "}));
+    testing::Values(RemovalCase{"InTheMiddle", OptionId::File, L"-file a.wad -turbo ", L"-turbo "},
+                    RemovalCase{"SeveralNames", OptionId::File, L"-avg -file a.wad b.deh -turbo ",
+                                L"-avg -turbo "},
+                    RemovalCase{"AtTheEnd", OptionId::File, L"-avg -file a.wad b.deh ", L"-avg "},
+                    RemovalCase{"CutShortByADashInAName", OptionId::File, L"-file my-map.wad -avg ",
+                                L"-map.wad -avg "},
+                    RemovalCase{"EveryCopy", OptionId::File,
+                                L"-file a.wad -avg -file a.wad -turbo ", L"-avg -turbo "}));
 
 TEST(Removal, WorksOnTextsLongerThan32767Characters) {
   const std::wstring padding(40000, L'x');
@@ -163,8 +159,8 @@ TEST(ValueOption, NoToTheReplaceQuestionChangesNothing) {
 TEST(ValueOption, YesReplacesTheOldValue) {
   for (const auto& item : kValueQuestions) {
     ScriptedDesktop desktop;
-    desktop.texts[Field::Parameters] = L"-avg " + std::wstring(OptionFor(item.option).word) +
-                                       L"1 -turbo ";
+    desktop.texts[Field::Parameters] =
+        L"-avg " + std::wstring(OptionFor(item.option).word) + L"1 -turbo ";
     desktop.ExpectMessage(ErrorQuestion(item.question), Answer::Yes);
     desktop.ExpectValueDialog(item.dialog, [&] {
       // The old option is gone from the field while the dialog is open.
@@ -187,8 +183,9 @@ TEST(ValueOption, YesThenCancelLeavesNoCopyOfTheOption) {
 
 TEST(ValueOption, CancelAfterAnEarlierOkAppendsNothing) {
   ScriptedDesktop desktop;
-  desktop.ExpectValueDialog(ValueDialog::Skill,
-                            [] { EXPECT_FALSE(OnValueDialogOk(ValueDialog::Skill, {3, -1})); });
+  desktop.ExpectValueDialog(ValueDialog::Skill, [] {
+    EXPECT_FALSE(OnValueDialogOk(ValueDialog::Skill, {3, -1}));
+  });
   RunOptionCommand(desktop, OptionId::Skill);
   EXPECT_EQ(desktop.texts[Field::Parameters], L"-skill 4 ");
 

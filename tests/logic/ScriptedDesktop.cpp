@@ -75,9 +75,13 @@ void ScriptedDesktop::ExpectValueDialog(ValueDialog dialog, std::function<void()
   script_.emplace_back(ValueDialogStep{dialog, std::move(choose)});
 }
 
-std::wstring ScriptedDesktop::GetText(Field field) { return texts[field]; }
+std::wstring ScriptedDesktop::GetText(Field field) {
+  return texts[field];
+}
 
-void ScriptedDesktop::SetText(Field field, const std::wstring& value) { texts[field] = value; }
+void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
+  texts[field] = value;
+}
 
 Answer ScriptedDesktop::ShowMessage(const Message& message) {
   if (script_.empty() || !std::holds_alternative<MessageStep>(script_.front())) {
@@ -103,7 +107,9 @@ FileDialogResult ScriptedDesktop::RunFileDialog(const FileDialogRequest& request
   return step.answer(request);
 }
 
-bool ScriptedDesktop::IsPlainFile(const std::wstring& path) { return plainFiles.contains(path); }
+bool ScriptedDesktop::IsPlainFile(const std::wstring& path) {
+  return plainFiles.contains(path);
+}
 
 EncodedText ScriptedDesktop::ToAnsi(const std::wstring& value) {
   // Latin-1 stands in for the system's code page.

@@ -54,8 +54,8 @@ class ScriptedDesktop final : public Desktop {
 
   std::map<Field, std::wstring> texts;
   std::set<std::wstring> plainFiles;
-  std::map<std::wstring, std::string> files;    // what was written, by path
-  std::wstring writeFailure;                    // when not empty, writing fails with it
+  std::map<std::wstring, std::string> files;      // what was written, by path
+  std::wstring writeFailure;                      // when not empty, writing fails with it
   std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
 
  private:

@@ -54,19 +54,29 @@ TEST_P(DialogOkMissing, ReportsAndLeavesTheSlot) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DialogOkMissing,
     testing::Values(
-        MissingCase{"Episode", ValueDialog::Episode, {-1, -1},
+        MissingCase{"Episode",
+                    ValueDialog::Episode,
+                    {-1, -1},
                     L"Select the episode you wish to start at before continuing."},
-        MissingCase{"SaveSlot", ValueDialog::LoadGame, {-1, -1},
-                    L"Select a save slot before continuing."},
-        MissingCase{"Skill", ValueDialog::Skill, {-1, -1},
-                    L"Set your skill level before continuing."},
-        MissingCase{"WarpLevelButNoEpisode", ValueDialog::Warp, {-1, 3},
+        MissingCase{
+            "SaveSlot", ValueDialog::LoadGame, {-1, -1}, L"Select a save slot before continuing."},
+        MissingCase{
+            "Skill", ValueDialog::Skill, {-1, -1}, L"Set your skill level before continuing."},
+        MissingCase{"WarpLevelButNoEpisode",
+                    ValueDialog::Warp,
+                    {-1, 3},
                     L"Select the episode you wish to warp to before continuing."},
-        MissingCase{"WarpNeither", ValueDialog::Warp, {-1, -1},
+        MissingCase{"WarpNeither",
+                    ValueDialog::Warp,
+                    {-1, -1},
                     L"Select the episode you wish to warp to before continuing."},
-        MissingCase{"WarpEpisodeButNoLevel", ValueDialog::Warp, {1, -1},
+        MissingCase{"WarpEpisodeButNoLevel",
+                    ValueDialog::Warp,
+                    {1, -1},
                     L"Select the level you wish to warp to before continuing."},
-        MissingCase{"IndexOutsideTheList", ValueDialog::Episode, {3, -1},
+        MissingCase{"IndexOutsideTheList",
+                    ValueDialog::Episode,
+                    {3, -1},
                     L"Select the episode you wish to start at before continuing."}),
     [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 

@@ -112,8 +112,8 @@ void Responder::Run(const std::function<void()>& action) {
       Sleep(kPollMilliseconds);  // let the window finish opening
       seen.push_back(Read(window));
       step.handler(window);
-      for (DWORD waited = 0; step.closes && IsWindow(window) && IsWindowVisible(window) &&
-                             waited < kWaitMilliseconds;
+      for (DWORD waited = 0;
+           step.closes && IsWindow(window) && IsWindowVisible(window) && waited < kWaitMilliseconds;
            waited += kPollMilliseconds) {
         Sleep(kPollMilliseconds);
       }
@@ -193,13 +193,14 @@ std::vector<std::wstring> FileNames(const std::wstring& folder) {
 }
 
 std::string ReadBytes(const std::wstring& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+  const HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) return "<missing>";
   std::string bytes;
   char buffer[4096];
   DWORD read = 0;
-  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+  while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+    bytes.append(buffer, read);
   CloseHandle(file);
   return bytes;
 }

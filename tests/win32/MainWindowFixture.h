@@ -28,7 +28,9 @@ class MainWindowTest : public testing::Test {
 
   HWND Control(int id) const { return GetDlgItem(window, id); }
   std::wstring Text(int id) const { return driver::TextOf(Control(id)); }
-  void SetText(int id, const std::wstring& text) const { SetWindowTextW(Control(id), text.c_str()); }
+  void SetText(int id, const std::wstring& text) const {
+    SetWindowTextW(Control(id), text.c_str());
+  }
   // A click on a button, as the mouse gives it.
   void Click(int id) const { SendMessageW(Control(id), BM_CLICK, 0, 0); }
   // A menu item chosen.

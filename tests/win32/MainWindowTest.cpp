@@ -38,7 +38,9 @@ constexpr std::array kLayout{
     Expected{ids::kCmdCreateModlist, L"Button", L"Create Modlist", 312, 240, 89, 25},
 };
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) {
+  return std::string(text.begin(), text.end());
+}
 
 void ExpectLayoutAt(HWND window, UINT dpi) {
   ASSERT_EQ(win32::DpiForWindow(window), dpi) << "the screen is not at the DPI this test needs";
@@ -61,9 +63,13 @@ void ExpectLayoutAt(HWND window, UINT dpi) {
   }
 }
 
-TEST_F(MainWindowTest, ControlsSitWhereTheyBelongAt96Dpi) { ExpectLayoutAt(window, 96); }
+TEST_F(MainWindowTest, ControlsSitWhereTheyBelongAt96Dpi) {
+  ExpectLayoutAt(window, 96);
+}
 
-TEST_F(MainWindowTest, ControlsAreScaledAtDpi144) { ExpectLayoutAt(window, 144); }
+TEST_F(MainWindowTest, ControlsAreScaledAtDpi144) {
+  ExpectLayoutAt(window, 144);
+}
 
 TEST_F(MainWindowTest, WindowIsAFixedCentredPlenvarWindowWithIcon) {
   EXPECT_EQ(TextOf(window), L"Plenvar");
@@ -97,7 +103,9 @@ TEST_F(MainWindowTest, WindowIsAFixedCentredPlenvarWindowWithIcon) {
 }
 
 TEST_F(MainWindowTest, ControlsHaveTheirKindsAndRoles) {
-  const auto style = [&](int id) { return static_cast<DWORD>(GetWindowLongPtrW(Control(id), GWL_STYLE)); };
+  const auto style = [&](int id) {
+    return static_cast<DWORD>(GetWindowLongPtrW(Control(id), GWL_STYLE));
+  };
   for (const int id : {ids::kTxtDescription, ids::kTxtModlist}) {
     SCOPED_TRACE(id);
     EXPECT_TRUE(style(id) & ES_MULTILINE);
@@ -156,16 +164,21 @@ void PressKey(HWND window, WPARAM key) {
 }
 
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
-  const int order[] = {ids::kTxtModname,          ids::kCmbDoomIWADneeded,
-                       ids::kCmdDoomIWADneeded,   ids::kTxtCommandLineParameters,
-                       ids::kCmdCommandLineParameters, ids::kTxtDescription,
-                       ids::kCmdAddtoModlist,     ids::kTxtModlist,
-                       ids::kCmdCreateModlist,    ids::kTxtModname};
+  const int order[] = {ids::kTxtModname,
+                       ids::kCmbDoomIWADneeded,
+                       ids::kCmdDoomIWADneeded,
+                       ids::kTxtCommandLineParameters,
+                       ids::kCmdCommandLineParameters,
+                       ids::kTxtDescription,
+                       ids::kCmdAddtoModlist,
+                       ids::kTxtModlist,
+                       ids::kCmdCreateModlist,
+                       ids::kTxtModname};
   SetFocus(Control(ids::kTxtModname));
   for (std::size_t i = 1; i < std::size(order); ++i) {
     PressKey(window, VK_TAB);
-    EXPECT_TRUE(HasFocus(Control(order[i]))) << "step " << i << ": focus is on #"
-                                             << GetDlgCtrlID(GetFocus());
+    EXPECT_TRUE(HasFocus(Control(order[i])))
+        << "step " << i << ": focus is on #" << GetDlgCtrlID(GetFocus());
   }
 }
 

@@ -19,7 +19,8 @@ Responder::Handler SaveAs(const std::wstring& path) {
 
 class SaveModlistTest : public MainWindowTest {
  protected:
-  void AddEntry(const std::wstring& name, const std::wstring& iwad, const std::wstring& parameters) {
+  void AddEntry(const std::wstring& name, const std::wstring& iwad,
+                const std::wstring& parameters) {
     SetText(ids::kTxtModname, name);
     SetText(ids::kCmbDoomIWADneeded, iwad);
     SetText(ids::kTxtCommandLineParameters, parameters);
@@ -107,7 +108,7 @@ struct Target {
   std::wstring folder;
   std::string oldBytes;  // empty when no file is there
   bool asksToReplace = true;
-  std::string skip;      // why the case cannot be set up here
+  std::string skip;  // why the case cannot be set up here
 };
 
 // A folder prepared by scripts/test (a read-only or a full file system),

@@ -34,23 +34,35 @@ struct DialogCase {
 };
 
 const std::vector<DialogCase> kDialogs = {
-    {"Episode", kEpisodeCommand, L"Start at episode", 81,
+    {"Episode",
+     kEpisodeCommand,
+     L"Start at episode",
+     81,
      {{IDC_CMB_EPISODE, L"ComboBox", L"", 8, 8, 153, 21},
       {IDOK, L"Button", L"OK", 24, 40, 65, 25},
       {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
      {{L"1", L"2", L"3"}}},
-    {"LoadGame", kLoadGameCommand, L"Load a save slot", 81,
+    {"LoadGame",
+     kLoadGameCommand,
+     L"Load a save slot",
+     81,
      {{IDC_CMB_SAVESLOT, L"ComboBox", L"", 8, 8, 153, 21},
       {IDOK, L"Button", L"OK", 24, 40, 65, 25},
       {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
      {{L"0", L"1", L"2", L"3", L"4", L"5"}}},
-    {"Skill", kSkillCommand, L"Set your skill", 81,
+    {"Skill",
+     kSkillCommand,
+     L"Set your skill",
+     81,
      {{IDC_CMB_SKILL, L"ComboBox", L"", 8, 8, 153, 21},
       {IDOK, L"Button", L"OK", 24, 40, 65, 25},
       {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
      {{L"I'm too yound to die.", L"Hey, not too rough.", L"Hurt me plenty.", L"Ultra--Violence.",
        L"Nightmare!"}}},
-    {"Warp", kWarpCommand, L"Warp to", 97,
+    {"Warp",
+     kWarpCommand,
+     L"Warp to",
+     97,
      {{IDC_CMB_EPISODE, L"ComboBox", L"", 8, 24, 73, 21},
       {IDC_CMB_LEVEL, L"ComboBox", L"", 88, 24, 73, 21},
       {IDOK, L"Button", L"OK", 24, 56, 65, 25},
@@ -197,18 +209,18 @@ TEST_P(ValuePick, OkAppendsTheOptionText) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), std::wstring(L"-turbo ") + pick.appended);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Picks, ValuePick,
-    testing::Values(
-        PickCase{"Episode2", kEpisodeCommand, L"Start at episode", 1, 0, IDC_CMB_EPISODE, 0,
-                 L"-episode 2 "},
-        PickCase{"Slot5", kLoadGameCommand, L"Load a save slot", 5, 0, IDC_CMB_SAVESLOT, 0,
-                 L"-loadgame 5 "},
-        PickCase{"FourthSkill", kSkillCommand, L"Set your skill", 3, 0, IDC_CMB_SKILL, 0,
-                 L"-skill 4 "},
-        PickCase{"Warp39", kWarpCommand, L"Warp to", 2, 8, IDC_CMB_EPISODE, IDC_CMB_LEVEL,
-                 L"-warp 39 "}),
-    [](const testing::TestParamInfo<PickCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Picks, ValuePick,
+                         testing::Values(PickCase{"Episode2", kEpisodeCommand, L"Start at episode",
+                                                  1, 0, IDC_CMB_EPISODE, 0, L"-episode 2 "},
+                                         PickCase{"Slot5", kLoadGameCommand, L"Load a save slot", 5,
+                                                  0, IDC_CMB_SAVESLOT, 0, L"-loadgame 5 "},
+                                         PickCase{"FourthSkill", kSkillCommand, L"Set your skill",
+                                                  3, 0, IDC_CMB_SKILL, 0, L"-skill 4 "},
+                                         PickCase{"Warp39", kWarpCommand, L"Warp to", 2, 8,
+                                                  IDC_CMB_EPISODE, IDC_CMB_LEVEL, L"-warp 39 "}),
+                         [](const testing::TestParamInfo<PickCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
   Responder responder;
@@ -327,8 +339,8 @@ TEST_F(MainWindowTest, PlusPopsUpTheEightOptionsAtThePointer) {
     Click(ids::kCmdCommandLineParameters);
     driver::Pump(window, 100);
   });
-  EXPECT_EQ(items, (std::vector<std::wstring>{L"-avg", L"-deh", L"-episode", L"-file",
-                                              L"-loadgame", L"-skill", L"-turbo", L"-warp"}));
+  EXPECT_EQ(items, (std::vector<std::wstring>{L"-avg", L"-deh", L"-episode", L"-file", L"-loadgame",
+                                              L"-skill", L"-turbo", L"-warp"}));
   EXPECT_EQ(menuRect.left, 300);
   EXPECT_EQ(menuRect.top, 300);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
