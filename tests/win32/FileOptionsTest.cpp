@@ -12,8 +12,8 @@ using driver::Responder;
 using driver::TempFolder;
 using driver::TypeFileNameAndOk;
 
-constexpr int kDehCommand = ids::kMnuCommandLineParametersFirst + 1;
-constexpr int kFileCommand = ids::kMnuCommandLineParametersFirst + 3;
+const int kDehCommand = OptionCommand(parameters::OptionId::Deh);
+const int kFileCommand = OptionCommand(parameters::OptionId::File);
 
 class OpenDialogTest : public MainWindowTest {
  protected:

@@ -9,9 +9,17 @@
 
 #include "editor/win32/MainWindow.h"
 #include "editor/win32/MainWindowIds.h"
+#include "parameters/Options.h"
 #include "tests/win32/Driver.h"
 
 namespace ids = editor::ids;
+
+// The command ID of an item of the pop-up option menu.
+inline int OptionCommand(parameters::OptionId id) {
+  int index = 0;
+  while (parameters::kOptions[static_cast<std::size_t>(index)].id != id) ++index;
+  return ids::kMnuCommandLineParametersFirst + index;
+}
 
 class MainWindowTest : public testing::Test {
  protected:

@@ -12,10 +12,12 @@ using driver::Press;
 using driver::Responder;
 using driver::TextOf;
 
-constexpr int kSkillCommand = ids::kMnuCommandLineParametersFirst + 5;
-constexpr int kEpisodeCommand = ids::kMnuCommandLineParametersFirst + 2;
-constexpr int kLoadGameCommand = ids::kMnuCommandLineParametersFirst + 4;
-constexpr int kWarpCommand = ids::kMnuCommandLineParametersFirst + 7;
+using parameters::OptionId;
+
+const int kSkillCommand = OptionCommand(OptionId::Skill);
+const int kEpisodeCommand = OptionCommand(OptionId::Episode);
+const int kLoadGameCommand = OptionCommand(OptionId::LoadGame);
+const int kWarpCommand = OptionCommand(OptionId::Warp);
 
 struct Place {
   int id;
@@ -33,32 +35,26 @@ struct DialogCase {
   std::vector<std::vector<std::wstring>> lists;
 };
 
+// The three dialogs with one list share their layout.
+DialogCase OneList(const char* name, int command, const wchar_t* caption, int list,
+                   std::vector<std::wstring> items) {
+  return {name,
+          command,
+          caption,
+          81,
+          {{list, L"ComboBox", L"", 8, 8, 153, 21},
+           {IDOK, L"Button", L"OK", 24, 40, 65, 25},
+           {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
+          {std::move(items)}};
+}
+
 const std::vector<DialogCase> kDialogs = {
-    {"Episode",
-     kEpisodeCommand,
-     L"Start at episode",
-     81,
-     {{IDC_CMB_EPISODE, L"ComboBox", L"", 8, 8, 153, 21},
-      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
-      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
-     {{L"1", L"2", L"3"}}},
-    {"LoadGame",
-     kLoadGameCommand,
-     L"Load a save slot",
-     81,
-     {{IDC_CMB_SAVESLOT, L"ComboBox", L"", 8, 8, 153, 21},
-      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
-      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
-     {{L"0", L"1", L"2", L"3", L"4", L"5"}}},
-    {"Skill",
-     kSkillCommand,
-     L"Set your skill",
-     81,
-     {{IDC_CMB_SKILL, L"ComboBox", L"", 8, 8, 153, 21},
-      {IDOK, L"Button", L"OK", 24, 40, 65, 25},
-      {IDCANCEL, L"Button", L"Cancel", 96, 40, 65, 25}},
-     {{L"I'm too yound to die.", L"Hey, not too rough.", L"Hurt me plenty.", L"Ultra--Violence.",
-       L"Nightmare!"}}},
+    OneList("Episode", kEpisodeCommand, L"Start at episode", IDC_CMB_EPISODE, {L"1", L"2", L"3"}),
+    OneList("LoadGame", kLoadGameCommand, L"Load a save slot", IDC_CMB_SAVESLOT,
+            {L"0", L"1", L"2", L"3", L"4", L"5"}),
+    OneList("Skill", kSkillCommand, L"Set your skill", IDC_CMB_SKILL,
+            {L"I'm too yound to die.", L"Hey, not too rough.", L"Hurt me plenty.",
+             L"Ultra--Violence.", L"Nightmare!"}),
     {"Warp",
      kWarpCommand,
      L"Warp to",
@@ -248,29 +244,32 @@ TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-warp 13 ");
 }
 
-TEST_F(MainWindowTest, EscCancelsAValueDialog) {
-  Responder responder;
-  responder.Expect(L"Set your skill", [](HWND dialog) {
-    const HWND list = GetDlgItem(dialog, IDC_CMB_SKILL);
-    SendMessageW(list, CB_SETCURSEL, 2, 0);
-    PostMessageW(list, WM_KEYDOWN, VK_ESCAPE, 1);
-    PostMessageW(list, WM_KEYUP, VK_ESCAPE, 0xC0000001);
-  });
-  responder.Run([&] { Choose(kSkillCommand); });
-  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
-}
+struct KeyCase {
+  const char* name;
+  WPARAM key;
+  const wchar_t* appended;
+};
 
-TEST_F(MainWindowTest, EnterChoosesOkInAValueDialog) {
+class KeyInValueDialog : public MainWindowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyInValueDialog, EnterIsOkAndEscIsCancel) {
   Responder responder;
   responder.Expect(L"Start at episode", [](HWND dialog) {
     const HWND list = GetDlgItem(dialog, IDC_CMB_EPISODE);
     SendMessageW(list, CB_SETCURSEL, 2, 0);
-    PostMessageW(list, WM_KEYDOWN, VK_RETURN, 1);
-    PostMessageW(list, WM_KEYUP, VK_RETURN, 0xC0000001);
+    PostMessageW(list, WM_KEYDOWN, GetParam().key, 1);
+    PostMessageW(list, WM_KEYUP, GetParam().key, 0xC0000001);
   });
   responder.Run([&] { Choose(kEpisodeCommand); });
-  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-episode 3 ");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), GetParam().appended);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyInValueDialog,
+                         testing::Values(KeyCase{"Enter", VK_RETURN, L"-episode 3 "},
+                                         KeyCase{"Esc", VK_ESCAPE, L""}),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainWindowTest, ReplaceAnsweredNoChangesNothingAndYesThenCancelRemoves) {
   SetText(ids::kTxtCommandLineParameters, L"-avg -skill 4 -turbo ");
@@ -292,11 +291,11 @@ TEST_F(MainWindowTest, ReplaceAnsweredNoChangesNothingAndYesThenCancelRemoves) {
 }
 
 TEST_F(MainWindowTest, SwitchOptionIsRefusedWhenPresent) {
-  Choose(ids::kMnuCommandLineParametersFirst + 6);  // -turbo
+  Choose(OptionCommand(OptionId::Turbo));
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
   Responder responder;
   responder.ExpectBox(L"Error", IDOK);
-  responder.Run([&] { Choose(ids::kMnuCommandLineParametersFirst + 6); });
+  responder.Run([&] { Choose(OptionCommand(OptionId::Turbo)); });
   ASSERT_EQ(responder.seen.size(), 1u);
   EXPECT_EQ(responder.seen[0].text, L"Command Line Parameter \"-turbo\" is already being used.");
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
