@@ -178,7 +178,7 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
   } catch (...) {
     // Nothing leaves a dialog procedure: the dialog closes as if cancelled.
-    OnValueDialogCancel(StateOf(window) ? StateOf(window)->dialog : ValueDialog::Episode);
+    if (const DialogState* state = StateOf(window)) OnValueDialogCancel(state->dialog);
     EndDialog(window, IDCANCEL);
     return TRUE;
   }

@@ -81,6 +81,17 @@ TEST_F(OpenDialogTest, IwadChooserSetsTheBareNameAsGiven) {
   EXPECT_EQ(SendMessageW(Control(ids::kCmbDoomIWADneeded), CB_GETCOUNT, 0, 0), 7);
 }
 
+TEST_F(OpenDialogTest, NamesInAnyScriptPassThroughTheDialogIntact) {
+  const std::wstring folderName = folder.File(L"\x41F\x430\x43F\x43A\x430");  // Cyrillic
+  const std::wstring fileName = L"\x3A9mega \x65E5\x672C.wad";                // Greek, Japanese
+  ASSERT_TRUE(CreateDirectoryW(folderName.c_str(), nullptr));
+  driver::WriteBytes(folderName + L"\\" + fileName, "IWAD");
+  Open(Types(folderName + L"\\" + fileName), ids::kCmdDoomIWADneeded, true);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), fileName);
+  DeleteFileW((folderName + L"\\" + fileName).c_str());
+  RemoveDirectoryW(folderName.c_str());
+}
+
 TEST_F(OpenDialogTest, IwadChooserCancelKeepsTheTypedName) {
   SetText(ids::kCmbDoomIWADneeded, L"MYOWN.WAD");
   Open([](HWND dialog) { Press(dialog, IDCANCEL); }, ids::kCmdDoomIWADneeded, true);

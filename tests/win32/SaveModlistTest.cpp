@@ -95,6 +95,27 @@ TEST_F(SaveModlistTest, CancelWritesNothing) {
   EXPECT_EQ(Text(ids::kTxtModlist), L"A,DOOM.WAD\r\n");
 }
 
+TEST_F(SaveModlistTest, CharactersOutsideTheCodePageAreAskedAbout) {
+  ASSERT_EQ(GetACP(), 1252u) << "this test expects the Windows-1252 code page";
+  const auto path = folder.File(L"Modlist.txt");
+  SetText(ids::kTxtModlist, L"\x3A9mega,DOOM.WAD\r\n");  // a Greek capital omega
+
+  Responder no;
+  no.Expect(L"Save", SaveAs(path)).ExpectBox(L"Plenvar", IDNO);
+  CreateModlist(no);
+  ASSERT_EQ(no.seen.size(), 2u);
+  EXPECT_EQ(no.seen[1].text,
+            L"The modlist contains characters that this system's code page cannot store; they "
+            L"would be saved as \"?\".\r\nDo you want to save it anyway?");
+  EXPECT_TRUE(folder.Names().empty()) << "No writes nothing";
+
+  Responder yes;
+  yes.Expect(L"Save", SaveAs(path)).ExpectBox(L"Plenvar", IDYES).ExpectBox(L"Information", IDNO);
+  CreateModlist(yes);
+  EXPECT_EQ(driver::ReadBytes(path), "?mega,DOOM.WAD\r\n\r\n");
+  EXPECT_EQ(Text(ids::kTxtModlist), L"\x3A9mega,DOOM.WAD\r\n");
+}
+
 TEST_F(SaveModlistTest, EmptyListIsRefused) {
   Responder responder;
   responder.ExpectBox(L"Error", IDOK);
