@@ -1,6 +1,7 @@
 #include "editor/About.h"
 
 #include <array>
+#include <initializer_list>
 
 #include "common/Text.h"
 
@@ -8,21 +9,33 @@ namespace editor {
 
 namespace {
 
+constexpr std::wstring_view kTagline = L"A modlist creator for Zorvane.";
+constexpr std::wstring_view kCreditsHeading = L"Credits:";
 constexpr std::wstring_view kCreditIndent = L"     ";
+constexpr std::wstring_view kIconCredit = L"The Plenvar authors (Doom icon)";
+constexpr std::wstring_view kPortCredit = L"The Zorvane authors (Zorvane)";
+constexpr std::wstring_view kReleasedBy = L"Released by ";
 constexpr std::wstring_view kReleaser = L"the Plenvar authors";
+constexpr std::wstring_view kReleaseSeparator = L" - ";
 constexpr std::wstring_view kReleaseDate = L"2026-12-22";
+
+std::wstring Join(std::initializer_list<std::wstring_view> pieces) {
+  std::wstring joined;
+  for (const auto piece : pieces) joined += piece;
+  return joined;
+}
 
 }  // namespace
 
 Message AboutBox() {
   const std::array<std::wstring, 8> lines{
-      L"A modlist creator for Zorvane.",
-      L"",
-      L"Credits:",
-      std::wstring(kCreditIndent) + L"The Plenvar authors (Doom icon)",
-      std::wstring(kCreditIndent) + L"The Zorvane authors (Zorvane)",
-      L"",
-      L"Released by " + std::wstring(kReleaser) + L" - " + std::wstring(kReleaseDate),
+      std::wstring(kTagline),
+      std::wstring(),
+      std::wstring(kCreditsHeading),
+      Join({kCreditIndent, kIconCredit}),
+      Join({kCreditIndent, kPortCredit}),
+      std::wstring(),
+      Join({kReleasedBy, kReleaser, kReleaseSeparator, kReleaseDate}),
       std::wstring(kProjectAddress),
   };
   std::wstring text;

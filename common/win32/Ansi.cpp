@@ -9,6 +9,7 @@ namespace win32 {
 namespace {
 
 constexpr std::wstring_view kUnknownSystemError = L"System error ";
+constexpr std::wstring_view kSentenceEnd = L".";
 
 }  // namespace
 
@@ -42,7 +43,9 @@ std::wstring SystemErrorText(DWORD error) {
          (message.back() == L'\r' || message.back() == L'\n' || message.back() == text::kSpace)) {
     message.pop_back();
   }
-  if (message.empty()) message = std::wstring(kUnknownSystemError) + std::to_wstring(error) + L".";
+  if (message.empty())
+    message =
+        std::wstring(kUnknownSystemError) + std::to_wstring(error) + std::wstring(kSentenceEnd);
   return message;
 }
 

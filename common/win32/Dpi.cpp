@@ -42,9 +42,11 @@ const wchar_t* DialogFontFace() {
   return face;
 }
 
+constexpr wchar_t kUser32[] = L"user32.dll";
+
 template <typename Function>
 Function UserFunction(const char* name) {
-  const HMODULE user = GetModuleHandleW(L"user32.dll");
+  const HMODULE user = GetModuleHandleW(kUser32);
   return user ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user, name)))
               : nullptr;
 }

@@ -15,6 +15,8 @@ constexpr DWORD kNotReplaceable = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDE
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
 constexpr wchar_t kTemporaryPrefix[] = L"plv";
 constexpr wchar_t kCurrentFolder[] = L".";
+constexpr wchar_t kPathSeparators[] = L"\\/";
+constexpr wchar_t kDriveSeparator = L':';
 // The largest piece handed to WriteFile at once.
 constexpr std::size_t kWriteChunk = 1 << 20;
 
@@ -29,10 +31,11 @@ WriteOutcome Failure(DWORD error) {
 }
 
 std::wstring FolderOf(const std::wstring& path) {
-  const auto separator = path.find_last_of(L"\\/");
+  const auto separator = path.find_last_of(kPathSeparators);
   if (separator == std::wstring::npos) return kCurrentFolder;
   // Keep the separator of a drive's root ("C:\").
-  return path.substr(0, separator == 0 || path[separator - 1] == L':' ? separator + 1 : separator);
+  return path.substr(
+      0, separator == 0 || path[separator - 1] == kDriveSeparator ? separator + 1 : separator);
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes) {
