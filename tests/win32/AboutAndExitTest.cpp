@@ -12,6 +12,7 @@ TEST_F(MainWindowTest, AboutBoxShowsItsEightLines) {
   const auto& box = responder.seen[0];
   EXPECT_TRUE(box.ok);
   EXPECT_FALSE(box.yes || box.no);
+  EXPECT_EQ(box.icon, driver::Icon::Information);
   EXPECT_EQ(box.text,
             L"A modlist creator for Zorvane.\r\n"
             L"\r\n"

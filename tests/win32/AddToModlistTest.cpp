@@ -49,6 +49,7 @@ TEST_F(MainWindowTest, AddToModlistReportsAMissingNameOrIwadAndChangesNothing) {
     EXPECT_EQ(responder.seen[0].text, item.message);
     EXPECT_TRUE(responder.seen[0].ok);
     EXPECT_FALSE(responder.seen[0].yes);
+    EXPECT_EQ(responder.seen[0].icon, driver::Icon::Error);
     EXPECT_EQ(Text(ids::kTxtModname), item.modName);
     EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), item.iwad);
     EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");

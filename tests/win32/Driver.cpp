@@ -35,6 +35,21 @@ HWND FindThreadWindow(DWORD thread, const std::wstring& className, const std::ws
   return search.found;
 }
 
+BOOL CALLBACK ConsiderIcon(HWND child, LPARAM lParam) {
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+  if (ClassOf(child) != L"Static" || (style & SS_TYPEMASK) != SS_ICON) return TRUE;
+  *reinterpret_cast<HWND*>(lParam) = child;
+  return FALSE;
+}
+
+// The static control that shows a message box's icon (its ID differs between
+// platforms).
+HWND IconControlOf(HWND dialog) {
+  HWND icon = nullptr;
+  EnumChildWindows(dialog, ConsiderIcon, reinterpret_cast<LPARAM>(&icon));
+  return icon;
+}
+
 }  // namespace
 
 std::wstring ClassOf(HWND window) {
@@ -68,6 +83,13 @@ Seen Read(HWND dialog) {
   Seen seen;
   seen.title = TextOf(dialog);
   if (const HWND text = GetDlgItem(dialog, kMessageTextId)) seen.text = TextOf(text);
+  if (const HWND icon = IconControlOf(dialog)) {
+    const auto shown = reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0));
+    seen.icon = shown == LoadIconW(nullptr, IDI_ERROR)         ? Icon::Error
+                : shown == LoadIconW(nullptr, IDI_WARNING)     ? Icon::Warning
+                : shown == LoadIconW(nullptr, IDI_INFORMATION) ? Icon::Information
+                                                               : Icon::Other;
+  }
   seen.ok = GetDlgItem(dialog, IDOK) != nullptr;
   seen.yes = GetDlgItem(dialog, IDYES) != nullptr;
   seen.no = GetDlgItem(dialog, IDNO) != nullptr;

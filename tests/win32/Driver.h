@@ -12,6 +12,7 @@
 namespace driver {
 
 inline constexpr int kMessageTextId = 0xFFFF;  // a message box's text
+inline constexpr int kMessageIconId = 0x14;    // a message box's icon
 inline constexpr int kFileNameBoxId = 0x47C;   // cmb13, the file dialogs' file-name box
 inline constexpr wchar_t kDialogClass[] = L"#32770";
 inline constexpr wchar_t kMenuClass[] = L"#32768";
@@ -24,10 +25,13 @@ RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in par
 HWND FocusOf(DWORD thread);
 
 // What a modal window showed when the responder found it.
+enum class Icon { None, Error, Warning, Information, Other };
+
 struct Seen {
   std::wstring title;
-  std::wstring text;  // message text of a message box
-  bool ok = false;    // which buttons it had
+  Icon icon = Icon::None;  // of a message box
+  std::wstring text;       // message text of a message box
+  bool ok = false;         // which buttons it had
   bool yes = false;
   bool no = false;
   bool cancel = false;

@@ -46,6 +46,7 @@ TEST_F(SaveModlistTest, WritesTheAddedEntriesAsCodePageBytesAndClearsOnYes) {
   ASSERT_EQ(responder.seen.size(), 2u);
   EXPECT_EQ(responder.seen[1].text, kClearQuestion);
   EXPECT_TRUE(responder.seen[1].yes && responder.seen[1].no);
+  EXPECT_EQ(responder.seen[1].icon, driver::Icon::Information);
   EXPECT_EQ(driver::ReadBytes(path), "Caf\xE9,DOOM2.WAD,-skill 4\r\nSecond,TNT.WAD\r\n\r\n");
   EXPECT_EQ(Text(ids::kTxtModlist), L"");
   EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"Modlist.txt"}) << "no temporary file left";
@@ -71,6 +72,7 @@ TEST_F(SaveModlistTest, YesToReplaceReplacesTheWholeFile) {
   CreateModlist(responder);
   ASSERT_EQ(responder.seen.size(), 3u);
   EXPECT_EQ(responder.seen[1].text, path + L" already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(responder.seen[1].icon, driver::Icon::Warning);
   EXPECT_EQ(driver::ReadBytes(path), "A,DOOM.WAD\r\n\r\n");
   EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"list.txt"});
 }
@@ -209,6 +211,7 @@ TEST_P(SaveFailure, IsReportedAndLosesNothing) {
   const auto& box = responder.seen.back();
   EXPECT_EQ(box.title, L"Error");
   EXPECT_TRUE(box.ok && !box.yes);
+  EXPECT_EQ(box.icon, driver::Icon::Error);
   const std::wstring prefix = L"The modlist could not be saved to " + target.path + L".\r\n";
   EXPECT_EQ(box.text.substr(0, prefix.size()), prefix);
   EXPECT_GT(box.text.size(), prefix.size()) << "the system's reason follows";

@@ -281,6 +281,7 @@ TEST_F(MainWindowTest, ReplaceAnsweredNoChangesNothingAndYesThenCancelRemoves) {
             L"Command Line Parameter \"-skill\" is already being used.\r\n"
             L"Do you want to select a different skill level?");
   EXPECT_TRUE(no.seen[0].yes && no.seen[0].no);
+  EXPECT_EQ(no.seen[0].icon, driver::Icon::Error);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg -skill 4 -turbo ");
 
   Responder yes;
