@@ -30,6 +30,17 @@ inline BOOL CALLBACK ConsiderOwned(HWND window, LPARAM lParam) {
   return TRUE;
 }
 
+// Types a folder into the file-name box and presses OK, which moves the dialog
+// into that folder; returns once the dialog has done so.
+inline void GoToFolder(HWND dialog, const std::wstring& folder) {
+  constexpr UINT kAnswerMilliseconds = 10000;
+  SetDlgItemTextW(dialog, kFileNameBoxId, folder.c_str());
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)), SMTO_NORMAL,
+                      kAnswerMilliseconds, &result);
+}
+
 // A message box the dialog itself shows over its own window; null if none
 // appears within a second and a half.
 inline HWND WaitForBoxOwnedBy(HWND owner) {

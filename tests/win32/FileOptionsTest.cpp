@@ -47,8 +47,7 @@ Responder::Handler Types(const std::wstring& text) {
 // several files does.
 Responder::Handler TypesIn(const std::wstring& folder, const std::wstring& names) {
   return [folder, names](HWND dialog) {
-    TypeFileNameAndOk(dialog, folder);
-    Sleep(300);
+    driver::GoToFolder(dialog, folder);
     TypeFileNameAndOk(dialog, names);
   };
 }
