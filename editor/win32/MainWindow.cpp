@@ -60,8 +60,10 @@ WindowState* StateOf(HWND window) {
 
 // Scales the fonts and controls for `dpi` and sizes the window to its client area.
 SIZE ApplyDpi(HWND window, WindowState& state, UINT dpi) {
-  state.font = ::win32::CreateDialogFont(dpi);
-  LayoutMainControls(window, dpi, state.font.get());
+  // The old font goes only after every control has the new one.
+  auto font = ::win32::CreateDialogFont(dpi);
+  LayoutMainControls(window, dpi, font.get());
+  state.font = std::move(font);
   return ::win32::WindowSizeForClient(::win32::Scale(kClientWidth, dpi),
                                       ::win32::Scale(kClientHeight, dpi), kStyle, kExStyle, true,
                                       dpi);
@@ -134,10 +136,14 @@ void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggest
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    auto state = std::make_unique<WindowState>(window, create->hInstance);
-    state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+    try {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      auto state = std::make_unique<WindowState>(window, create->hInstance);
+      state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
+      SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
+    } catch (...) {
+      return FALSE;  // the window is not created
+    }
     return DefWindowProcW(window, message, wParam, lParam);
   }
   WindowState* state = StateOf(window);
