@@ -29,46 +29,51 @@ target_link_libraries(Plenvar PRIVATE plenvar_win32)
 target_link_options(Plenvar PRIVATE -municode ${PLENVAR_STATIC_LINK} -s)
 plenvar_warnings(Plenvar)
 
-# The tests run under Wine through this wrapper, which keeps a prefix of its own.
-set(PLENVAR_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${PLENVAR_WINE_RUN})
+# The Windows tests need GoogleTest's sources (Debian's googletest package);
+# a build on Windows itself makes only the program.
+set(PLENVAR_GTEST_SOURCE /usr/src/googletest)
+if(EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
+  # The tests run under Wine through this wrapper, which keeps a prefix of its own.
+  set(PLENVAR_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PLENVAR_WINE_RUN})
 
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${PLENVAR_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-add_executable(plenvar_win32_tests
-  tests/win32/AboutAndExitTest.cpp
-  tests/win32/AddToModlistTest.cpp
-  tests/win32/Driver.cpp
-  tests/win32/FileOptionsTest.cpp
-  tests/win32/MainWindowTest.cpp
-  tests/win32/SaveModlistTest.cpp
-  tests/win32/ValueDialogsTest.cpp
-  tests/win32/WinTestMain.cpp
-  resources/Plenvar.rc
-)
-target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest)
-target_link_options(plenvar_win32_tests PRIVATE ${PLENVAR_STATIC_LINK})
-plenvar_warnings(plenvar_win32_tests)
+  add_executable(plenvar_win32_tests
+    tests/win32/AboutAndExitTest.cpp
+    tests/win32/AddToModlistTest.cpp
+    tests/win32/Driver.cpp
+    tests/win32/FileOptionsTest.cpp
+    tests/win32/MainWindowTest.cpp
+    tests/win32/SaveModlistTest.cpp
+    tests/win32/ValueDialogsTest.cpp
+    tests/win32/WinTestMain.cpp
+    resources/Plenvar.rc
+  )
+  target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest)
+  target_link_options(plenvar_win32_tests PRIVATE ${PLENVAR_STATIC_LINK})
+  plenvar_warnings(plenvar_win32_tests)
 
-# Tests named *AtDpi144* run with the screen at 144 DPI, the rest at 96; the
-# wrapper switches the prefix's DPI before it starts a test.
-set(PLENVAR_DPI144 "*AtDpi144*")
-gtest_discover_tests(plenvar_win32_tests
-  TEST_PREFIX "win32."
-  NO_PRETTY_VALUES
-  TEST_FILTER "-${PLENVAR_DPI144}"
-  TEST_LIST PLENVAR_WIN32_TESTS
-  DISCOVERY_MODE PRE_TEST
-  DISCOVERY_TIMEOUT 120
-  PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=96)
-gtest_discover_tests(plenvar_win32_tests
-  TEST_PREFIX "win32."
-  NO_PRETTY_VALUES
-  TEST_FILTER "${PLENVAR_DPI144}"
-  TEST_LIST PLENVAR_DPI144_TESTS
-  DISCOVERY_MODE PRE_TEST
-  DISCOVERY_TIMEOUT 120
-  PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=144)
+  # Tests named *AtDpi144* run with the screen at 144 DPI, the rest at 96; the
+  # wrapper switches the prefix's DPI before it starts a test.
+  set(PLENVAR_DPI144 "*AtDpi144*")
+  gtest_discover_tests(plenvar_win32_tests
+    TEST_PREFIX "win32."
+    NO_PRETTY_VALUES
+    TEST_FILTER "-${PLENVAR_DPI144}"
+    TEST_LIST PLENVAR_WIN32_TESTS
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=96)
+  gtest_discover_tests(plenvar_win32_tests
+    TEST_PREFIX "win32."
+    NO_PRETTY_VALUES
+    TEST_FILTER "${PLENVAR_DPI144}"
+    TEST_LIST PLENVAR_DPI144_TESTS
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=144)
+endif()
