@@ -1,6 +1,7 @@
 #include "filedialogs/modCommonDialog.h"
 
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 #include "tests/logic/ScriptedDesktop.h"
 

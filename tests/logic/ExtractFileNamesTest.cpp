@@ -1,6 +1,7 @@
 #include "filedialogs/modPublicFunctions.h"
 
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 #include "parameters/OptionCommands.h"
 #include "tests/logic/ScriptedDesktop.h"

@@ -1,6 +1,7 @@
 #include "editor/ModlistEntry.h"
 
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 #include "tests/logic/ScriptedDesktop.h"
 

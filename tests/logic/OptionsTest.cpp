@@ -1,6 +1,7 @@
 #include "parameters/Options.h"
 
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 #include "parameters/OptionCommands.h"
 #include "parameters/ValueDialogs.h"

@@ -1,6 +1,7 @@
 #include "parameters/ValueDialogs.h"
 
 #include <gtest/gtest.h>
+#include "tests/logic/CaseNames.h"
 
 #include "parameters/modPublicVariables.h"
 

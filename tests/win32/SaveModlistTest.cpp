@@ -2,6 +2,7 @@
 #include <cstring>
 #include <functional>
 
+#include "tests/logic/CaseNames.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 

@@ -3,6 +3,7 @@
 
 #include "common/win32/Dpi.h"
 #include "parameters/win32/ValueDialogIds.h"
+#include "tests/logic/CaseNames.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
