@@ -7,7 +7,9 @@
 namespace {  // the test files keep their cases in their own unnamed namespace
 
 template <typename Case>
-  requires requires(const Case& item) { item.name; }
+requires requires(const Case& item) {
+  item.name;
+}
 void PrintTo(const Case& item, std::ostream* out) {
   *out << item.name;
 }
