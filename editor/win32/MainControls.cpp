@@ -26,43 +26,43 @@ constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 // Creation order is the tab order: labels take no focus, so where they stand
 // among the others only matters for painting.
 constexpr std::array kControls{
-    ControlSpec{ids::kLblModname, WC_STATICW, kModNameLabel, kLabel, 0, 8, 16, 57, 17},
-    ControlSpec{ids::kTxtModname, WC_EDITW, L"", kLineBox, kSunken, 8, 32, 177, 21},
-    ControlSpec{ids::kCmbDoomIWADneeded, WC_COMBOBOXW, L"", kEditableList, 0, 8, 80, 177, 21},
-    ControlSpec{ids::kCmdDoomIWADneeded, WC_BUTTONW, kMoreButton, kButton, 0, 168, 64, 17, 13},
-    ControlSpec{ids::kTxtCommandLineParameters, WC_EDITW, L"", kLineBox, kSunken, 8, 128, 177, 21},
-    ControlSpec{ids::kCmdCommandLineParameters, WC_BUTTONW, kMoreButton, kButton, 0, 168, 112, 17,
-                13},
-    ControlSpec{ids::kTxtDescription, WC_EDITW, L"", kPageBox, kSunken, 8, 176, 177, 49},
-    ControlSpec{ids::kCmdAddtoModlist, WC_BUTTONW, kAddButton, kButton, 0, 104, 240, 81, 25},
-    ControlSpec{ids::kTxtModlist, WC_EDITW, L"", kPageBox, kSunken, 208, 32, 193, 193},
-    ControlSpec{ids::kCmdCreateModlist, WC_BUTTONW, kCreateButton, kButton, 0, 312, 240, 89, 25},
-    ControlSpec{ids::kLblDoomIWADneeded, WC_STATICW, kIwadLabel, kLabel, 0, 8, 64, 105, 17},
-    ControlSpec{ids::kLblCommandLineParameters, WC_STATICW, kParametersLabel, kLabel, 0, 8, 112,
-                161, 17},
-    ControlSpec{ids::kLblDescription, WC_STATICW, kDescriptionLabel, kLabel, 0, 8, 160, 105, 17},
-    ControlSpec{ids::kLblModlist, WC_STATICW, kModlistLabel, kLabel, 0, 208, 16, 41, 17},
+    ControlEntry{ids::kLblModname, WC_STATICW, kModNameLabel, kLabel, 0, 8, 16, 57, 17},
+    ControlEntry{ids::kTxtModname, WC_EDITW, L"", kLineBox, kSunken, 8, 32, 177, 21},
+    ControlEntry{ids::kCmbDoomIWADneeded, WC_COMBOBOXW, L"", kEditableList, 0, 8, 80, 177, 21},
+    ControlEntry{ids::kCmdDoomIWADneeded, WC_BUTTONW, kMoreButton, kButton, 0, 168, 64, 17, 13},
+    ControlEntry{ids::kTxtCommandLineParameters, WC_EDITW, L"", kLineBox, kSunken, 8, 128, 177, 21},
+    ControlEntry{ids::kCmdCommandLineParameters, WC_BUTTONW, kMoreButton, kButton, 0, 168, 112, 17,
+                 13},
+    ControlEntry{ids::kTxtDescription, WC_EDITW, L"", kPageBox, kSunken, 8, 176, 177, 49},
+    ControlEntry{ids::kCmdAddtoModlist, WC_BUTTONW, kAddButton, kButton, 0, 104, 240, 81, 25},
+    ControlEntry{ids::kTxtModlist, WC_EDITW, L"", kPageBox, kSunken, 208, 32, 193, 193},
+    ControlEntry{ids::kCmdCreateModlist, WC_BUTTONW, kCreateButton, kButton, 0, 312, 240, 89, 25},
+    ControlEntry{ids::kLblDoomIWADneeded, WC_STATICW, kIwadLabel, kLabel, 0, 8, 64, 105, 17},
+    ControlEntry{ids::kLblCommandLineParameters, WC_STATICW, kParametersLabel, kLabel, 0, 8, 112,
+                 161, 17},
+    ControlEntry{ids::kLblDescription, WC_STATICW, kDescriptionLabel, kLabel, 0, 8, 160, 105, 17},
+    ControlEntry{ids::kLblModlist, WC_STATICW, kModlistLabel, kLabel, 0, 208, 16, 41, 17},
 };
 
-bool IsTextBox(const ControlSpec& spec) {
-  return spec.className == std::wstring_view(WC_EDITW);
+bool IsTextBox(const ControlEntry& entry) {
+  return entry.className == std::wstring_view(WC_EDITW);
 }
 
 }  // namespace
 
-std::span<const ControlSpec> MainControls() {
+std::span<const ControlEntry> MainControls() {
   return kControls;
 }
 
 void CreateMainControls(HWND window, HINSTANCE instance) {
-  for (const auto& spec : kControls) {
-    const std::wstring caption(spec.caption);
+  for (const auto& entry : kControls) {
+    const std::wstring caption(entry.caption);
     const HWND control =
-        CreateWindowExW(spec.exStyle, spec.className, caption.c_str(), spec.style, spec.left,
-                        spec.top, spec.width, spec.height, window,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+        CreateWindowExW(entry.exStyle, entry.className, caption.c_str(), entry.style, entry.left,
+                        entry.top, entry.width, entry.height, window,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
     // No limit of our own: the box holds as much as the platform lets it.
-    if (control && IsTextBox(spec)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (control && IsTextBox(entry)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
   }
   const HWND iwads = GetDlgItem(window, ids::kCmbDoomIWADneeded);
   for (const auto item : kIwadItems) {
@@ -72,10 +72,10 @@ void CreateMainControls(HWND window, HINSTANCE instance) {
 }
 
 void LayoutMainControls(HWND window, UINT dpi, HFONT font) {
-  for (const auto& spec : kControls) {
-    const HWND control = GetDlgItem(window, spec.id);
+  for (const auto& entry : kControls) {
+    const HWND control = GetDlgItem(window, entry.id);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    ::win32::PlaceControl(control, spec.left, spec.top, spec.width, spec.height, dpi);
+    ::win32::PlaceControl(control, entry.left, entry.top, entry.width, entry.height, dpi);
   }
   InvalidateRect(window, nullptr, TRUE);
 }

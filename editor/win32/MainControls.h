@@ -12,7 +12,7 @@ namespace editor::win32 {
 inline constexpr int kClientWidth = 412;
 inline constexpr int kClientHeight = 281;
 
-struct ControlSpec {
+struct ControlEntry {
   int id;
   const wchar_t* className;
   std::wstring_view caption;
@@ -24,7 +24,7 @@ struct ControlSpec {
   int height;
 };
 
-std::span<const ControlSpec> MainControls();
+std::span<const ControlEntry> MainControls();
 
 // Creates every control as a child of `window`, fills the IWAD list.
 void CreateMainControls(HWND window, HINSTANCE instance);
