@@ -18,8 +18,9 @@ inline int Scale(int pixels, UINT dpi) {
   return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi);
 }
 
-// The window size that gives a client area of width × height (already scaled).
-SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi);
+// Sizes the window, where it stands, so that its client area is exactly
+// width × height (already scaled).
+void SizeToClient(HWND window, int width, int height, UINT dpi);
 
 // The window font, MS Sans Serif 8 pt, for the given DPI.
 UniqueFont CreateDialogFont(UINT dpi);

@@ -59,24 +59,26 @@ WindowState* StateOf(HWND window) {
 }
 
 // Scales the fonts and controls for `dpi` and sizes the window to its client area.
-SIZE ApplyDpi(HWND window, WindowState& state, UINT dpi) {
+void ApplyDpi(HWND window, WindowState& state, UINT dpi) {
   // The old font goes only after every control has the new one.
   auto font = ::win32::CreateDialogFont(dpi);
   LayoutMainControls(window, dpi, font.get());
   state.font = std::move(font);
-  return ::win32::WindowSizeForClient(::win32::Scale(kClientWidth, dpi),
-                                      ::win32::Scale(kClientHeight, dpi), kStyle, kExStyle, true,
-                                      dpi);
+  ::win32::SizeToClient(window, ::win32::Scale(kClientWidth, dpi),
+                        ::win32::Scale(kClientHeight, dpi), dpi);
 }
 
-void CentreOnScreen(HWND window, SIZE size) {
+void CentreOnScreen(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& screen = monitor.rcMonitor;
   SetWindowPos(window, nullptr, screen.left + ((screen.right - screen.left) - size.cx) / 2,
-               screen.top + ((screen.bottom - screen.top) - size.cy) / 2, size.cx, size.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+               screen.top + ((screen.bottom - screen.top) - size.cy) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OnCommand(HWND window, WindowState& state, int id, int code) {
@@ -129,9 +131,9 @@ void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggested) {
-  const SIZE size = ApplyDpi(window, state, dpi);
-  SetWindowPos(window, nullptr, suggested.left, suggested.top, size.cx, size.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyDpi(window, state, dpi);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -217,7 +219,8 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   menuBar.release();  // the window owns its menu bar now
 
   CreateMainControls(window, instance);
-  CentreOnScreen(window, ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window)));
+  ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window));
+  CentreOnScreen(window);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   SetFocus(GetDlgItem(window, ids::kTxtModname));

@@ -98,11 +98,10 @@ void Fill(HWND list, std::span<const std::wstring_view> items) {
 }
 
 void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  const SIZE size = ::win32::WindowSizeForClient(::win32::Scale(layout.clientWidth, dpi),
-                                                 ::win32::Scale(layout.clientHeight, dpi), style,
-                                                 exStyle, false, dpi);
+  ::win32::SizeToClient(window, ::win32::Scale(layout.clientWidth, dpi),
+                        ::win32::Scale(layout.clientHeight, dpi), dpi);
+  RECT rect{};
+  GetWindowRect(window, &rect);
   RECT owner{};
   const HWND ownerWindow = GetWindow(window, GW_OWNER);
   if (ownerWindow) {
@@ -110,9 +109,11 @@ void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
   } else {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &owner, 0);
   }
-  const int left = owner.left + ((owner.right - owner.left) - size.cx) / 2;
-  const int top = owner.top + ((owner.bottom - owner.top) - size.cy) / 2;
-  SetWindowPos(window, nullptr, left, top, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  SetWindowPos(window, nullptr, owner.left + ((owner.right - owner.left) - width) / 2,
+               owner.top + ((owner.bottom - owner.top) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OnInitDialog(HWND window, DialogState& state) {

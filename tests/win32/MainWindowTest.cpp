@@ -42,8 +42,14 @@ std::string Narrow(const std::wstring& text) {
   return std::string(text.begin(), text.end());
 }
 
+void ExpectControlsAt(HWND window, UINT dpi);
+
 void ExpectLayoutAt(HWND window, UINT dpi) {
   ASSERT_EQ(win32::DpiForWindow(window), dpi) << "the screen is not at the DPI this test needs";
+  ExpectControlsAt(window, dpi);
+}
+
+void ExpectControlsAt(HWND window, UINT dpi) {
   const auto scale = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 96); };
   RECT client{};
   GetClientRect(window, &client);
@@ -69,6 +75,16 @@ TEST_F(MainWindowTest, ControlsSitWhereTheyBelongAt96Dpi) {
 
 TEST_F(MainWindowTest, ControlsAreScaledAtDpi144) {
   ExpectLayoutAt(window, 144);
+}
+
+TEST_F(MainWindowTest, MovingToAScreenOfAnotherDpiScalesTheWindow) {
+  RECT suggested{10, 20, 700, 600};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  ExpectControlsAt(window, 144);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  EXPECT_EQ(rect.left, 10);
+  EXPECT_EQ(rect.top, 20);
 }
 
 TEST_F(MainWindowTest, WindowIsAFixedCentredPlenvarWindowWithIcon) {
