@@ -193,7 +193,7 @@ struct PickCase {
 
 class ValuePick : public MainWindowTest, public testing::WithParamInterface<PickCase> {};
 
-TEST_P(ValuePick, OkAppendsTheOptionText) {
+TEST_P(ValuePick, OkAppendsTheOptionTextAndTheNextOpeningIsFresh) {
   const auto& pick = GetParam();
   SetText(ids::kTxtCommandLineParameters, L"-turbo ");
   Responder responder;
@@ -203,7 +203,19 @@ TEST_P(ValuePick, OkAppendsTheOptionText) {
     Press(dialog, IDOK);
   });
   responder.Run([&] { Choose(pick.command); });
-  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), std::wstring(L"-turbo ") + pick.appended);
+  const std::wstring chosen = std::wstring(L"-turbo ") + pick.appended;
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), chosen);
+
+  // Opened again, the dialog is fresh; a Cancel now appends nothing, although
+  // the last close was an OK. (The option is in the text, so Yes comes first.)
+  Responder again;
+  again.ExpectBox(L"Error", IDYES);
+  again.Expect(pick.caption, [&](HWND dialog) {
+    EXPECT_EQ(SendDlgItemMessageW(dialog, pick.firstList, CB_GETCURSEL, 0, 0), CB_ERR);
+    Press(dialog, IDCANCEL);
+  });
+  again.Run([&] { Choose(pick.command); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-turbo ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Picks, ValuePick,
