@@ -4,7 +4,7 @@ namespace {
 
 Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t icon,
              std::uint32_t buttons, std::uint32_t defaultButton = box::kDefaultButton1) {
-  return Message{std::wstring(text), std::wstring(title), icon + buttons + defaultButton};
+  return Message{std::wstring(text), std::wstring(title), icon | buttons | defaultButton};
 }
 
 }  // namespace

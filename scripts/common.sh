@@ -9,7 +9,7 @@ native_packages=(cmake:cmake ninja-build:ninja g++:g++ googletest:/usr/src/googl
 windows_packages=(g++-mingw-w64-i686-posix:i686-w64-mingw32-g++-posix
   binutils-mingw-w64-i686:i686-w64-mingw32-windres)
 wine_packages=(wine:wine wine32:i386:/usr/lib/i386-linux-gnu/wine/i386-windows/user32.dll xvfb:xvfb-run
-  xauth:xauth fonts-wine:/usr/share/wine/fonts/tahoma.ttf)
+  xauth:xauth fonts-wine:/usr/share/wine/fonts/ms_sans_serif.ttf)
 
 have() {
   case "$1" in

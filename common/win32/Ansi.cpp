@@ -43,9 +43,10 @@ std::wstring SystemErrorText(DWORD error) {
          (message.back() == L'\r' || message.back() == L'\n' || message.back() == text::kSpace)) {
     message.pop_back();
   }
-  if (message.empty())
+  if (message.empty()) {
     message =
         std::wstring(kUnknownSystemError) + std::to_wstring(error) + std::wstring(kSentenceEnd);
+  }
   return message;
 }
 

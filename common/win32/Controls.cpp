@@ -14,13 +14,23 @@ namespace {
 constexpr int kDroppedItems = 10;
 constexpr int kHeightRounds = 4;
 
-bool IsCombo(HWND control) {
-  wchar_t className[32] = {};
-  GetClassNameW(control, className, static_cast<int>(std::size(className)));
-  return lstrcmpiW(className, WC_COMBOBOXW) == 0;
+}  // namespace
+
+bool IsOfClass(HWND window, const wchar_t* className) {
+  wchar_t actual[32] = {};
+  GetClassNameW(window, actual, static_cast<int>(std::size(actual)));
+  return lstrcmpiW(actual, className) == 0;
 }
 
-}  // namespace
+void CentreOver(HWND window, const RECT& area) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  SetWindowPos(window, nullptr, area.left + ((area.right - area.left) - width) / 2,
+               area.top + ((area.bottom - area.top) - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
@@ -32,7 +42,7 @@ std::wstring WindowText(HWND window) {
 
 void PlaceControl(HWND control, int left, int top, int width, int height, UINT dpi) {
   const int scaledHeight = Scale(height, dpi);
-  if (IsCombo(control)) {
+  if (IsOfClass(control, WC_COMBOBOXW)) {
     const auto itemHeight = static_cast<int>(SendMessageW(control, CB_GETITEMHEIGHT, 0, 0));
     const int dropped = scaledHeight + kDroppedItems * (itemHeight > 0 ? itemHeight : scaledHeight);
     SetWindowPos(control, nullptr, Scale(left, dpi), Scale(top, dpi), Scale(width, dpi), dropped,

@@ -9,6 +9,12 @@ namespace win32 {
 
 std::wstring WindowText(HWND window);
 
+// The window is of the given window class (compared without case).
+bool IsOfClass(HWND window, const wchar_t* className);
+
+// Moves the window, keeping its size, so that it is centred on `area`.
+void CentreOver(HWND window, const RECT& area);
+
 // Places a control at a rectangle given in pixels at 96 DPI.
 void PlaceControl(HWND control, int left, int top, int width, int height, UINT dpi);
 

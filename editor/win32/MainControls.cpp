@@ -50,10 +50,6 @@ bool IsTextBox(const ControlEntry& entry) {
 
 }  // namespace
 
-std::span<const ControlEntry> MainControls() {
-  return kControls;
-}
-
 void CreateMainControls(HWND window, HINSTANCE instance) {
   for (const auto& entry : kControls) {
     const std::wstring caption(entry.caption);

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <span>
 #include <string_view>
 
 namespace editor::win32 {
@@ -23,8 +22,6 @@ struct ControlEntry {
   int width;
   int height;
 };
-
-std::span<const ControlEntry> MainControls();
 
 // Creates every control as a child of `window`, fills the IWAD list.
 void CreateMainControls(HWND window, HINSTANCE instance);

@@ -2,11 +2,11 @@
 
 #include <commctrl.h>
 
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "common/Messages.h"
+#include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
@@ -69,16 +69,10 @@ void ApplyDpi(HWND window, WindowState& state, UINT dpi) {
 }
 
 void CentreOnScreen(HWND window) {
-  RECT rect{};
-  GetWindowRect(window, &rect);
-  const SIZE size{rect.right - rect.left, rect.bottom - rect.top};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  const RECT& screen = monitor.rcMonitor;
-  SetWindowPos(window, nullptr, screen.left + ((screen.right - screen.left) - size.cx) / 2,
-               screen.top + ((screen.bottom - screen.top) - size.cy) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::win32::CentreOver(window, monitor.rcMonitor);
 }
 
 void OnCommand(HWND window, WindowState& state, int id, int code) {
@@ -199,11 +193,9 @@ bool RegisterMainClass(HINSTANCE instance) {
 }
 
 bool IsMultiLineBoxOf(HWND window, HWND control) {
-  if (!IsChild(window, control)) return false;
-  wchar_t className[16] = {};
-  GetClassNameW(control, className, static_cast<int>(std::size(className)));
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
-  return lstrcmpiW(className, WC_EDITW) == 0 && (style & ES_MULTILINE) != 0;
+  return IsChild(window, control) && ::win32::IsOfClass(control, WC_EDITW) &&
+         (style & ES_MULTILINE) != 0;
 }
 
 }  // namespace

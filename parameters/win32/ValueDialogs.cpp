@@ -100,8 +100,6 @@ void Fill(HWND list, std::span<const std::wstring_view> items) {
 void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
   ::win32::SizeToClient(window, ::win32::Scale(layout.clientWidth, dpi),
                         ::win32::Scale(layout.clientHeight, dpi), dpi);
-  RECT rect{};
-  GetWindowRect(window, &rect);
   RECT owner{};
   const HWND ownerWindow = GetWindow(window, GW_OWNER);
   if (ownerWindow) {
@@ -109,11 +107,7 @@ void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
   } else {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &owner, 0);
   }
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  SetWindowPos(window, nullptr, owner.left + ((owner.right - owner.left) - width) / 2,
-               owner.top + ((owner.bottom - owner.top) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ::win32::CentreOver(window, owner);
 }
 
 void OnInitDialog(HWND window, DialogState& state) {
