@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
             kLongFolder + L'|' + std::wstring(60, L'a') + L'|' + std::wstring(60, L'b') + L"||"},
         ShapeCase{"NameWithSpaces", Nuls(L"C:\\My Games\\my map.wad\0"), 12,
                   L"C:\\My Games\\my map.wad|"}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(OpenResult, OfARecordSizedBufferMatchesTheLargerOne) {
   const std::wstring written = Nuls(L"C:\\PWADS\0a.wad\0b.deh\0\0");

@@ -32,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"EmptyPartAddsOnlyItsSpace", L"C:\\P|a.wad||b.wad||", L"a.wad  b.wad"},
         NamesCase{"LowerCaseKept", L"D:\\iwads\\doom2.wad|", L"doom2.wad"},
         NamesCase{"FourPartsTakeTheSeveralFilesRoad", L"C:\\P|a.wad||", L"a.wad"}),
-    [](const testing::TestParamInfo<NamesCase>& info) { return info.param.name; });
+    CaseName());
 
 }  // namespace

@@ -87,15 +87,15 @@ TEST_P(FileReplace, NoKeepsYesRemovesAndCancelLeavesItRemoved) {
   EXPECT_EQ(desktop.texts[Field::Parameters], item.afterRemoval);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FileReplace,
-    testing::Values(ReplaceCase{"Deh", OptionId::Deh, kDehQuestion, L"-deh old.deh -avg ",
-                                L"-avg "},
-                    ReplaceCase{"FileInTheMiddle", OptionId::File, kFileQuestion,
-                                L"-file a.wad -turbo ", L"-turbo "},
-                    ReplaceCase{"FileAtTheEnd", OptionId::File, kFileQuestion,
-                                L"-avg -file a.wad b.wad ", L"-avg "}),
-    [](const testing::TestParamInfo<ReplaceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, FileReplace,
+                         testing::Values(ReplaceCase{"Deh", OptionId::Deh, kDehQuestion,
+                                                     L"-deh old.deh -avg ", L"-avg "},
+                                         ReplaceCase{"FileInTheMiddle", OptionId::File,
+                                                     kFileQuestion, L"-file a.wad -turbo ",
+                                                     L"-turbo "},
+                                         ReplaceCase{"FileAtTheEnd", OptionId::File, kFileQuestion,
+                                                     L"-avg -file a.wad b.wad ", L"-avg "}),
+                         CaseName());
 
 TEST(FileReplace, YesAndANewChoiceReplacesTheOldList) {
   ScriptedDesktop desktop;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SpacesOnlyDescription", {L"A", L"B", L"", L"  "}, L"A,B,  \r\n"},
         LineCase{"CommasAreNotEscaped", {L"A,1", L"B,2", L"-x,y", L"c,d"}, L"A,1,B,2,-x,y,c,d\r\n"},
         LineCase{"UnicodeIsKept", {L"Café", L"DOOM.WAD", L"", L"日本"}, L"Café,DOOM.WAD,日本\r\n"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
+    CaseName());
 
 void Fill(ScriptedDesktop& desktop, const std::wstring& name, const std::wstring& iwad) {
   desktop.texts[Field::ModName] = name;
@@ -100,12 +100,12 @@ TEST_P(AddToModlistCheck, ReportsAndChangesNothing) {
   EXPECT_EQ(desktop.texts, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AddToModlistCheck,
-    testing::Values(CheckCase{"NoName", L"", L"DOOM.WAD", editor::kSetModName},
-                    CheckCase{"NoIwad", L"Castle", L"", editor::kSelectIwad},
-                    CheckCase{"NeitherReportsTheNameFirst", L"", L"", editor::kSetModName}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, AddToModlistCheck,
+                         testing::Values(CheckCase{"NoName", L"", L"DOOM.WAD", editor::kSetModName},
+                                         CheckCase{"NoIwad", L"Castle", L"", editor::kSelectIwad},
+                                         CheckCase{"NeitherReportsTheNameFirst", L"", L"",
+                                                   editor::kSetModName}),
+                         CaseName());
 
 TEST(AddToModlist, ErrorBoxIsTitledErrorWithCriticalIconAndOk) {
   const auto box = ErrorBox(editor::kSetModName);

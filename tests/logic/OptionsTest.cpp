@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PresenceCase{"OtherCase", L"-AVG ", OptionId::Avg, false},
                     PresenceCase{"ValueOption", L"-skill 4 ", OptionId::Skill, true},
                     PresenceCase{"PrefixOfAnotherOption", L"-filex ", OptionId::File, false}),
-    [](const testing::TestParamInfo<PresenceCase>& info) { return info.param.name; });
+    CaseName());
 
 struct RemovalCase {
   const char* name;

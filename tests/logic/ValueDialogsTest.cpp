@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OkCase{"LastSkillIsFive", ValueDialog::Skill, {4, -1}, L"-skill 5 "},
                     OkCase{"WarpJoinsTheDigits", ValueDialog::Warp, {0, 2}, L"-warp 13 "},
                     OkCase{"WarpEpisode3Level9", ValueDialog::Warp, {2, 8}, L"-warp 39 "}),
-    [](const testing::TestParamInfo<OkCase>& info) { return info.param.name; });
+    CaseName());
 
 struct MissingCase {
   const char* name;
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueDialog::Episode,
                     {3, -1},
                     L"Select the episode you wish to start at before continuing."}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST(DialogCancel, EmptiesOnlyItsOwnSlot) {
   modPublicVariables::CommandLineParameterSkill = L"-skill 3 ";

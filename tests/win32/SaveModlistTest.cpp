@@ -224,9 +224,6 @@ TEST_P(SaveFailure, IsReportedAndLosesNothing) {
   EXPECT_EQ(Text(ids::kTxtModlist), list);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, testing::ValuesIn(kFailures),
-                         [](const testing::TestParamInfo<FailureCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFailure, testing::ValuesIn(kFailures), CaseName());
 
 }  // namespace

@@ -157,10 +157,7 @@ TEST_P(ValueDialog, LooksAsPromisedAndCancelAppendsNothing) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialog, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialog, testing::ValuesIn(kDialogs), CaseName());
 
 class ValueDialogAtDpi144 : public ValueDialog {};
 
@@ -175,10 +172,7 @@ TEST_P(ValueDialogAtDpi144, IsScaled) {
   responder.Run([&] { Choose(expected.command); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialogAtDpi144, testing::ValuesIn(kDialogs),
-                         [](const testing::TestParamInfo<DialogCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialogAtDpi144, testing::ValuesIn(kDialogs), CaseName());
 
 struct PickCase {
   const char* name;
@@ -227,9 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Picks, ValuePick,
                                                   3, 0, IDC_CMB_SKILL, 0, L"-skill 4 "},
                                          PickCase{"Warp39", kWarpCommand, L"Warp to", 2, 8,
                                                   IDC_CMB_EPISODE, IDC_CMB_LEVEL, L"-warp 39 "}),
-                         [](const testing::TestParamInfo<PickCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
   Responder responder;
@@ -280,9 +272,7 @@ TEST_P(KeyInValueDialog, EnterIsOkAndEscIsCancel) {
 INSTANTIATE_TEST_SUITE_P(Keys, KeyInValueDialog,
                          testing::Values(KeyCase{"Enter", VK_RETURN, L"-episode 3 "},
                                          KeyCase{"Esc", VK_ESCAPE, L""}),
-                         [](const testing::TestParamInfo<KeyCase>& info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_F(MainWindowTest, ReplaceAnsweredNoChangesNothingAndYesThenCancelRemoves) {
   SetText(ids::kTxtCommandLineParameters, L"-avg -skill 4 -turbo ");
