@@ -4,15 +4,11 @@
 
 #include <algorithm>
 
+#include "tests/shared/TestText.h"
+
 namespace testing_desktop {
 
 namespace {
-
-std::string Narrow(const std::wstring& value) {
-  std::string narrow;
-  for (const wchar_t c : value) narrow += c < 0x80 ? static_cast<char>(c) : '?';
-  return narrow;
-}
 
 constexpr wchar_t kLatin1Last = 0xFF;
 constexpr char kReplacement = '?';
@@ -85,21 +81,21 @@ void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
 
 Answer ScriptedDesktop::ShowMessage(const Message& message) {
   if (script_.empty() || !std::holds_alternative<MessageStep>(script_.front())) {
-    ADD_FAILURE() << "unexpected message box: " << Narrow(message.text);
+    ADD_FAILURE() << "unexpected message box: " << test_text::Utf8(message.text);
     return Answer::No;
   }
   const auto step = std::get<MessageStep>(script_.front());
   script_.pop_front();
   EXPECT_EQ(step.message.text, message.text);
   EXPECT_EQ(step.message.title, message.title);
-  EXPECT_EQ(step.message.flags, message.flags) << Narrow(message.text);
+  EXPECT_EQ(step.message.flags, message.flags) << test_text::Utf8(message.text);
   return step.answer;
 }
 
 FileDialogResult ScriptedDesktop::RunFileDialog(const FileDialogRequest& request) {
   dialogRequests.push_back(request);
   if (script_.empty() || !std::holds_alternative<FileDialogStep>(script_.front())) {
-    ADD_FAILURE() << "unexpected file dialog: " << Narrow(request.title);
+    ADD_FAILURE() << "unexpected file dialog: " << test_text::Utf8(request.title);
     return {};
   }
   const auto step = std::get<FileDialogStep>(script_.front());

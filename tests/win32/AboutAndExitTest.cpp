@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAQuestion) {
   bool quit = false;
   responder.Run([&] {
     Choose(ids::kMnuFileExit);
-    quit = driver::Pump(window, 100);
+    quit = driver::PumpUntilIdle(window);
   });
   EXPECT_FALSE(IsWindow(window));
   EXPECT_TRUE(quit);
@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, CloseBoxEndsTheProgramWithoutAQuestion) {
   bool quit = false;
   responder.Run([&] {
     SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-    quit = driver::Pump(window, 100);
+    quit = driver::PumpUntilIdle(window);
   });
   EXPECT_FALSE(IsWindow(window));
   EXPECT_TRUE(quit);

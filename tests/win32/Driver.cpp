@@ -7,13 +7,14 @@
 #include <thread>
 
 #include "editor/win32/MainWindow.h"
+#include "tests/shared/TestText.h"
 
 namespace driver {
 
 namespace {
 
-constexpr DWORD kWaitMilliseconds = 15000;
-constexpr DWORD kPollMilliseconds = 20;
+// How often a condition that no message announces is looked at again.
+constexpr DWORD kPollMilliseconds = 5;
 
 struct Search {
   std::wstring title;
@@ -121,64 +122,112 @@ void Responder::Run(const std::function<void()>& action) {
   std::thread helper([&] {
     for (const auto& step : steps_) {
       HWND window = nullptr;
-      for (DWORD waited = 0; !window && waited < kWaitMilliseconds; waited += kPollMilliseconds) {
+      WaitUntil([&] {
         window = FindThreadWindow(uiThread_, step.className, step.title);
-        if (!window) Sleep(kPollMilliseconds);
-      }
-      if (!window) {
+        return window != nullptr;
+      });
+      if (!window || !WaitUntilAnswering(window)) {
         timedOut = true;
-        ADD_FAILURE() << "no window titled \"" << std::string(step.title.begin(), step.title.end())
-                      << "\" appeared";
+        ADD_FAILURE() << "no window titled \"" << test_text::Utf8(step.title)
+                      << "\" appeared and became ready";
         break;
       }
-      Sleep(kPollMilliseconds);  // let the window finish opening
       seen.push_back(Read(window));
       step.handler(window);
-      for (DWORD waited = 0;
-           step.closes && IsWindow(window) && IsWindowVisible(window) && waited < kWaitMilliseconds;
-           waited += kPollMilliseconds) {
-        Sleep(kPollMilliseconds);
+      if (step.closes &&
+          !WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); })) {
+        timedOut = true;
+        ADD_FAILURE() << "the window titled \"" << test_text::Utf8(step.title)
+                      << "\" did not close";
+        break;
       }
     }
     // Whatever else shows up before the action ends was not expected: note it and close it.
     while (!done) {
-      if (const HWND stray = FindThreadWindow(uiThread_, kDialogClass, L"")) {
-        unexpected.push_back(Read(stray));
-        for (const int id : {IDCANCEL, IDNO, IDOK}) {
-          if (GetDlgItem(stray, id)) {
-            Press(stray, id);
-            break;
-          }
+      HWND stray = nullptr;
+      WaitUntil([&] {
+        stray = FindThreadWindow(uiThread_, kDialogClass, L"");
+        return done || stray != nullptr;
+      });
+      if (!stray || !WaitUntilAnswering(stray)) continue;
+      unexpected.push_back(Read(stray));
+      for (const int id : {IDCANCEL, IDNO, IDOK}) {
+        if (GetDlgItem(stray, id)) {
+          Press(stray, id);
+          break;
         }
-        Sleep(200);
       }
-      Sleep(kPollMilliseconds);
+      WaitUntil([&] { return !IsWindow(stray) || !IsWindowVisible(stray); });
     }
   });
   action();
   done = true;
   helper.join();
   for (const auto& stray : unexpected) {
-    ADD_FAILURE() << "unexpected dialog \"" << std::string(stray.title.begin(), stray.title.end())
-                  << "\"";
+    ADD_FAILURE() << "unexpected dialog \"" << test_text::Utf8(stray.title)
+                  << "\": " << test_text::Utf8(stray.text);
   }
 }
 
-bool Pump(HWND mainWindow, DWORD milliseconds) {
-  bool quit = false;
-  const DWORD start = GetTickCount();
-  do {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) {
-        quit = true;
-        continue;
-      }
-      editor::win32::DispatchProgramMessage(mainWindow, message);
+bool WaitUntil(const std::function<bool()>& condition, DWORD limit) {
+  const ULONGLONG start = GetTickCount64();
+  while (!condition()) {
+    if (GetTickCount64() - start >= limit) return false;
+    Sleep(kPollMilliseconds);
+  }
+  return true;
+}
+
+namespace {
+
+// Handles every message waiting for this thread; notes a request to quit.
+void HandleWaiting(HWND mainWindow, bool& quit) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      continue;
     }
-    Sleep(5);
-  } while (GetTickCount() - start < milliseconds);
+    editor::win32::DispatchProgramMessage(mainWindow, message);
+  }
+}
+
+}  // namespace
+
+bool PumpUntil(HWND mainWindow, const std::function<bool()>& condition, DWORD limit) {
+  const ULONGLONG start = GetTickCount64();
+  bool quit = false;
+  for (;;) {
+    HandleWaiting(mainWindow, quit);
+    if (condition()) return true;
+    const ULONGLONG waited = GetTickCount64() - start;
+    if (waited >= limit) return false;
+    // Back as soon as a message arrives; the condition may also change on
+    // another thread, so it is looked at again after a short while.
+    const auto pause = static_cast<DWORD>(std::min<ULONGLONG>(kPollMilliseconds, limit - waited));
+    const HANDLE noHandles[1] = {};
+    MsgWaitForMultipleObjectsEx(0, noHandles, pause, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+  }
+}
+
+bool PumpUntilIdle(HWND mainWindow) {
+  bool quit = false;
+  do {
+    HandleWaiting(mainWindow, quit);
+  } while (HIWORD(GetQueueStatus(QS_ALLINPUT)) != 0);
   return quit;
+}
+
+bool WaitUntilAnswering(HWND window, DWORD limit) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, limit, &result) != 0;
+}
+
+void PostKey(HWND target, WPARAM key) {
+  constexpr LPARAM kPressed = 1;            // repeat count 1
+  constexpr LPARAM kReleased = 0xC0000001;  // repeat count 1, was down, going up
+  PostMessageW(target, WM_KEYDOWN, key, kPressed);
+  PostMessageW(target, WM_KEYUP, key, kReleased);
 }
 
 TempFolder::TempFolder() {

@@ -1,6 +1,10 @@
 // Drives the real windows of the program from a test: the test thread runs a
 // command (and blocks in its modal loops), while a responder thread waits for
 // each expected modal window, reads it and answers it like a user would.
+//
+// Nothing here waits for a fixed time: every wait is for a condition (a window
+// appears or closes, a text changes, the queue is empty), with kWaitLimit as
+// the most it waits before the test fails.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +20,31 @@ inline constexpr int kMessageIconId = 0x14;    // a message box's icon
 inline constexpr int kFileNameBoxId = 0x47C;   // cmb13, the file dialogs' file-name box
 inline constexpr wchar_t kDialogClass[] = L"#32770";
 inline constexpr wchar_t kMenuClass[] = L"#32768";
+
+// The longest a test waits for anything before it gives up and fails.
+inline constexpr DWORD kWaitLimit = 15000;
+
+// Checks `condition` until it holds or `limit` milliseconds have passed;
+// true when it held. For a thread that does not own the windows it waits on
+// (the responder, or a test watching another process).
+bool WaitUntil(const std::function<bool()>& condition, DWORD limit = kWaitLimit);
+
+// On the thread that owns the windows: handles its messages as the program's
+// loop does until `condition` holds or `limit` has passed; true when it held.
+bool PumpUntil(HWND mainWindow, const std::function<bool()>& condition, DWORD limit = kWaitLimit);
+
+// Handles the test thread's messages as the program's loop does until its
+// queue is empty (posted keys, the characters they make, paints, timers due).
+// True when the program asked to quit meanwhile.
+bool PumpUntilIdle(HWND mainWindow);
+
+// Waits until the thread that owns `window` is back in a message loop, ready
+// for input (it has answered a message sent to the window); false when it
+// did not within `limit`.
+bool WaitUntilAnswering(HWND window, DWORD limit = kWaitLimit);
+
+// A key pressed and released, posted to `target` as the keyboard gives it.
+void PostKey(HWND target, WPARAM key);
 
 std::wstring ClassOf(HWND window);
 std::wstring TextOf(HWND window);
@@ -75,9 +104,11 @@ class Responder {
 Seen Read(HWND dialog);
 void Press(HWND dialog, int id);
 
-// Handles the messages for the test thread for a while, as the program's
-// loop does. True when the program asked to quit meanwhile.
-bool Pump(HWND mainWindow, DWORD milliseconds = 50);
+// The former name of PumpUntilIdle; the time it took is no longer used, the
+// queue is handled until it is empty.
+inline bool Pump(HWND mainWindow, DWORD /*unused*/ = 0) {
+  return PumpUntilIdle(mainWindow);
+}
 
 // The names of the files in a folder, sorted.
 std::vector<std::wstring> FileNames(const std::wstring& folder);

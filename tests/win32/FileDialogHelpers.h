@@ -33,23 +33,23 @@ inline BOOL CALLBACK ConsiderOwned(HWND window, LPARAM lParam) {
 // Types a folder into the file-name box and presses OK, which moves the dialog
 // into that folder; returns once the dialog has done so.
 inline void GoToFolder(HWND dialog, const std::wstring& folder) {
-  constexpr UINT kAnswerMilliseconds = 10000;
   SetDlgItemTextW(dialog, kFileNameBoxId, folder.c_str());
   DWORD_PTR result = 0;
   SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)), SMTO_NORMAL,
-                      kAnswerMilliseconds, &result);
+                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)), SMTO_NORMAL, kWaitLimit,
+                      &result);
 }
 
-// A message box the dialog itself shows over its own window; null if none
-// appears within a second and a half.
+// A message box the dialog itself shows over its own window, once it is
+// ready for input; null if none appears within the wait limit.
 inline HWND WaitForBoxOwnedBy(HWND owner) {
   OwnedSearch search{owner, nullptr};
   const DWORD thread = GetWindowThreadProcessId(owner, nullptr);
-  for (int tries = 0; tries < 75 && !search.found; ++tries) {
+  WaitUntil([&] {
     EnumThreadWindows(thread, ConsiderOwned, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(20);
-  }
+    return search.found != nullptr;
+  });
+  if (search.found) WaitUntilAnswering(search.found);
   return search.found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "editor/win32/MainDesktop.h"
 #include "filedialogs/modCommonDialog.h"
+#include "tests/shared/TestText.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(OpenDialogTest, ShowOpenGivesThePathShapeForOneFileAndTheListShapeForTwo)
                                         modCommonDialog::kOfnFileMustExist);
   });
   EXPECT_TRUE(one == folder.File(L"DOOM2.WAD") + L"|" || one == folder.File(L"DOOM2.WAD") + L"||")
-      << std::string(one.begin(), one.end());
+      << test_text::Utf8(one);
   EXPECT_EQ(two, folder.path() + L"|a.wad|b.deh||");
 }
 
@@ -118,7 +119,7 @@ TEST_F(OpenDialogTest, FileRefusesAMissingFile) {
         if (refusal) {
           refusalText = driver::Read(refusal).text;
           Press(refusal, IDOK);
-          Sleep(200);
+          driver::WaitUntil([&] { return !IsWindow(refusal); });
         }
         EXPECT_TRUE(IsWindowVisible(dialog)) << "the dialog stays open";
         Press(dialog, IDCANCEL);

@@ -26,12 +26,14 @@ class MainWindowTest : public testing::Test {
   void SetUp() override {
     window = editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
     ASSERT_NE(window, nullptr);
-    driver::Pump(window, 100);
+    ASSERT_TRUE(driver::PumpUntil(window, [this] { return GetActiveWindow() == window; }))
+        << "the main window did not become active";
+    driver::PumpUntilIdle(window);
   }
 
   void TearDown() override {
     if (IsWindow(window)) DestroyWindow(window);
-    driver::Pump(window, 20);
+    driver::PumpUntilIdle(window);  // takes the quit message the window leaves
   }
 
   HWND Control(int id) const { return GetDlgItem(window, id); }
@@ -43,6 +45,11 @@ class MainWindowTest : public testing::Test {
   void Click(int id) const { SendMessageW(Control(id), BM_CLICK, 0, 0); }
   // A menu item chosen.
   void Choose(int id) const { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+  // A key pressed where the focus is, and everything it causes handled.
+  void PressKey(WPARAM key) const {
+    driver::PostKey(GetFocus(), key);
+    driver::PumpUntilIdle(window);
+  }
 
   HWND window = nullptr;
 };

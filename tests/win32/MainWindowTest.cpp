@@ -5,6 +5,7 @@
 #include <array>
 
 #include "common/win32/Dpi.h"
+#include "tests/shared/TestText.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -38,10 +39,6 @@ constexpr std::array kLayout{
     Expected{ids::kCmdCreateModlist, L"Button", L"Create Modlist", 312, 240, 89, 25},
 };
 
-std::string Narrow(const std::wstring& text) {
-  return std::string(text.begin(), text.end());
-}
-
 void ExpectControlsAt(HWND window, UINT dpi);
 
 void ExpectLayoutAt(HWND window, UINT dpi) {
@@ -56,7 +53,7 @@ void ExpectControlsAt(HWND window, UINT dpi) {
   EXPECT_EQ(client.right, scale(412));
   EXPECT_EQ(client.bottom, scale(281));
   for (const auto& control : kLayout) {
-    SCOPED_TRACE(Narrow(control.caption) + " #" + std::to_string(control.id));
+    SCOPED_TRACE(test_text::Utf8(control.caption) + " #" + std::to_string(control.id));
     const HWND child = GetDlgItem(window, control.id);
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(ClassOf(child), control.className);
@@ -173,12 +170,6 @@ bool HasFocus(HWND control) {
   return focus == control || IsChild(control, focus);
 }
 
-void PressKey(HWND window, WPARAM key) {
-  PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
-  PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
-  driver::Pump(window, 30);
-}
-
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
   const int order[] = {ids::kTxtModname,
                        ids::kCmbDoomIWADneeded,
@@ -192,7 +183,7 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
                        ids::kTxtModname};
   SetFocus(Control(ids::kTxtModname));
   for (std::size_t i = 1; i < std::size(order); ++i) {
-    PressKey(window, VK_TAB);
+    PressKey(VK_TAB);
     EXPECT_TRUE(HasFocus(Control(order[i])))
         << "step " << i << ": focus is on #" << GetDlgCtrlID(GetFocus());
   }
@@ -203,9 +194,9 @@ TEST_F(MainWindowTest, EnterInAMultiLineBoxInsertsALineBreak) {
     SetText(id, L"first");
     SetFocus(Control(id));
     SendMessageW(Control(id), EM_SETSEL, 5, 5);
-    PressKey(window, VK_RETURN);
+    PressKey(VK_RETURN);
     PostMessageW(Control(id), WM_CHAR, L'n', 1);
-    driver::Pump(window, 30);
+    driver::PumpUntilIdle(window);
     EXPECT_EQ(Text(id), L"first\r\nn");
   }
 }
@@ -213,8 +204,7 @@ TEST_F(MainWindowTest, EnterInAMultiLineBoxInsertsALineBreak) {
 TEST_F(MainWindowTest, EscInAMultiLineBoxKeepsTheWindowOpen) {
   SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
   SetFocus(Control(ids::kTxtModlist));
-  PressKey(window, VK_ESCAPE);
-  driver::Pump(window, 100);
+  PressKey(VK_ESCAPE);
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
 }

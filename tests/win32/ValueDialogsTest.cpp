@@ -262,8 +262,7 @@ TEST_P(KeyInValueDialog, EnterIsOkAndEscIsCancel) {
   responder.Expect(L"Start at episode", [](HWND dialog) {
     const HWND list = GetDlgItem(dialog, IDC_CMB_EPISODE);
     SendMessageW(list, CB_SETCURSEL, 2, 0);
-    PostMessageW(list, WM_KEYDOWN, GetParam().key, 1);
-    PostMessageW(list, WM_KEYUP, GetParam().key, 0xC0000001);
+    driver::PostKey(list, GetParam().key);
   });
   responder.Run([&] { Choose(kEpisodeCommand); });
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), GetParam().appended);
@@ -315,12 +314,6 @@ std::vector<std::wstring> MenuItems(HMENU menu) {
   return items;
 }
 
-void KeyToMenu(HWND menuWindow, WPARAM key) {
-  PostMessageW(menuWindow, WM_KEYDOWN, key, 1);
-  PostMessageW(menuWindow, WM_KEYUP, key, 0xC0000001);
-  Sleep(50);
-}
-
 TEST_F(MainWindowTest, PlusPopsUpTheEightOptionsAtThePointer) {
   SetCursorPos(300, 300);
   std::vector<std::wstring> items;
@@ -332,15 +325,16 @@ TEST_F(MainWindowTest, PlusPopsUpTheEightOptionsAtThePointer) {
         const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
         items = MenuItems(menu);
         GetWindowRect(menuWindow, &menuRect);
-        // Down to the second item, -deh, and back up to -avg, then choose it.
-        KeyToMenu(menuWindow, VK_DOWN);
-        KeyToMenu(menuWindow, VK_HOME);
-        KeyToMenu(menuWindow, VK_RETURN);
+        // Down to the second item, -deh, and back up to -avg, then choose it;
+        // the menu takes the keys in the order they were posted.
+        driver::PostKey(menuWindow, VK_DOWN);
+        driver::PostKey(menuWindow, VK_HOME);
+        driver::PostKey(menuWindow, VK_RETURN);
       },
       driver::kMenuClass);
   responder.Run([&] {
     Click(ids::kCmdCommandLineParameters);
-    driver::Pump(window, 100);
+    driver::PumpUntilIdle(window);  // the chosen item's command
   });
   EXPECT_EQ(items, (std::vector<std::wstring>{L"-avg", L"-deh", L"-episode", L"-file", L"-loadgame",
                                               L"-skill", L"-turbo", L"-warp"}));
@@ -352,10 +346,10 @@ TEST_F(MainWindowTest, PlusPopsUpTheEightOptionsAtThePointer) {
 TEST_F(MainWindowTest, DismissingThePopUpRunsNothing) {
   Responder responder;
   responder.Expect(
-      L"", [](HWND menuWindow) { KeyToMenu(menuWindow, VK_ESCAPE); }, driver::kMenuClass);
+      L"", [](HWND menuWindow) { driver::PostKey(menuWindow, VK_ESCAPE); }, driver::kMenuClass);
   responder.Run([&] {
     Click(ids::kCmdCommandLineParameters);
-    driver::Pump(window, 100);
+    driver::PumpUntilIdle(window);  // the chosen item's command
   });
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
   EXPECT_TRUE(IsWindow(window));
