@@ -51,6 +51,9 @@ class Desktop {
 
   virtual std::wstring GetText(Field field) = 0;
   virtual void SetText(Field field, const std::wstring& value) = 0;
+  // Adds `addition` at the end of the text without touching what is there, so
+  // it costs the addition, not the whole text. The user's selection stays.
+  virtual void AppendText(Field field, const std::wstring& addition) = 0;
 
   // Shows a modal message box and returns the button that closed it.
   virtual Answer ShowMessage(const Message& message) = 0;

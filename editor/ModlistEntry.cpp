@@ -42,7 +42,7 @@ void AddToModlist(Desktop& desktop) {
   fields.parameters = desktop.GetText(Field::Parameters);
   fields.description = desktop.GetText(Field::Description);
 
-  desktop.SetText(Field::Modlist, desktop.GetText(Field::Modlist) + ComposeEntryLine(fields));
+  desktop.AppendText(Field::Modlist, ComposeEntryLine(fields));
   for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
     desktop.SetText(field, {});
   }

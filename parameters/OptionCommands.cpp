@@ -12,7 +12,8 @@ namespace parameters {
 namespace {
 
 void Append(Desktop& desktop, std::wstring_view addition) {
-  desktop.SetText(Field::Parameters, desktop.GetText(Field::Parameters) + std::wstring(addition));
+  if (addition.empty()) return;  // a cancelled dialog leaves nothing to add
+  desktop.AppendText(Field::Parameters, std::wstring(addition));
 }
 
 void RunSwitch(Desktop& desktop, const Option& option) {

@@ -42,6 +42,35 @@ void MainDesktop::SetText(Field field, const std::wstring& value) {
   SetWindowTextW(Control(field), value.c_str());
 }
 
+HWND MainDesktop::EditBox(Field field) const {
+  const HWND control = Control(field);
+  if (field != Field::Iwad) return control;
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof(combo);
+  return GetComboBoxInfo(control, &combo) && combo.hwndItem ? combo.hwndItem : control;
+}
+
+void MainDesktop::AppendText(Field field, const std::wstring& addition) {
+  const HWND box = EditBox(field);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const auto length = static_cast<WPARAM>(GetWindowTextLengthW(box));
+  SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
+  // Replacing the empty selection at the end inserts there, and the box lays
+  // out only the new lines; the user can undo it.
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(addition.c_str()));
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  const auto shown = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+  SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
+  if (field != Field::Modlist) return;
+  // Putting the selection back may scroll to it; the list shows its new entry,
+  // from the left edge, whatever the selection.
+  SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+  const auto now = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
+  SendMessageW(box, EM_LINESCROLL, 0, shown - now);
+}
+
 Answer MainDesktop::ShowMessage(const Message& message) {
   return ::win32::ShowMessageOver(window_, message);
 }

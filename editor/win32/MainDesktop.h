@@ -13,6 +13,7 @@ class MainDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
+  void AppendText(Field field, const std::wstring& addition) override;
   Answer ShowMessage(const Message& message) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
@@ -22,6 +23,7 @@ class MainDesktop final : public Desktop {
 
  private:
   HWND Control(Field field) const;
+  HWND EditBox(Field field) const;  // the edit box that holds the field's text
 
   HWND window_;
   HINSTANCE instance_;

@@ -82,6 +82,33 @@ TEST(AddToModlist, AppendsDirectlyAfterAnEditedListWithoutFinalBreak) {
   EXPECT_EQ(desktop.texts[Field::Modlist], L"typed by handB,TNT.WAD\r\n");
 }
 
+struct ListCase {
+  const char* name;
+  std::wstring list;
+};
+
+class AddToModlistAppends : public testing::TestWithParam<ListCase> {};
+
+// The line goes at the end of whatever the box holds, and the list itself is
+// neither read nor set: the cost of an add does not grow with the list.
+TEST_P(AddToModlistAppends, AfterWhateverTheListHoldsWithoutTouchingIt) {
+  ScriptedDesktop desktop;
+  Fill(desktop, L"Castle", L"DOOM2.WAD");
+  desktop.texts[Field::Modlist] = GetParam().list;
+  editor::AddToModlist(desktop);
+  EXPECT_EQ(desktop.texts[Field::Modlist], GetParam().list + L"Castle,DOOM2.WAD,-avg,d\r\n");
+  EXPECT_EQ(desktop.reads[Field::Modlist], 0);
+  EXPECT_EQ(desktop.sets[Field::Modlist], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddToModlistAppends,
+    testing::Values(ListCase{"EmptyList", L""}, ListCase{"EndsInABreak", L"Old,DOOM.WAD\r\n"},
+                    ListCase{"EditedWithoutFinalBreak", L"Old,DOOM.WAD\r\ntyped"},
+                    ListCase{"EndsInALoneCr", L"Old,DOOM.WAD\r"},
+                    ListCase{"LongList", std::wstring(100000, L'x') + L"\r\n"}),
+    CaseName());
+
 struct CheckCase {
   const char* name;
   std::wstring modName;

@@ -1,5 +1,7 @@
 #include "parameters/Options.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 #include "tests/logic/CaseNames.h"
 
@@ -195,5 +197,66 @@ TEST(ValueOption, CancelAfterAnEarlierOkAppendsNothing) {
   RunOptionCommand(desktop, OptionId::Skill);
   EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
 }
+
+struct AppendCase {
+  const char* name;
+  OptionId option;
+  std::function<void(ScriptedDesktop&)> choose;  // what the user picks, where a dialog opens
+  std::wstring addition;
+};
+
+void PicksSecondItems(ScriptedDesktop& desktop, ValueDialog dialog) {
+  desktop.ExpectValueDialog(dialog, [dialog] {
+    EXPECT_FALSE(OnValueDialogOk(dialog, {1, 1}).has_value());
+  });
+}
+
+class OptionAppends : public testing::TestWithParam<AppendCase> {};
+
+// Each command adds its option at the end of the text as it stands, hand edits
+// included, and never sets the whole text when nothing is replaced.
+TEST_P(OptionAppends, AfterAHandEditedTextWithoutSettingIt) {
+  const std::wstring texts[] = {L"", L"  -AVG x-av", L"typed-without-space",
+                                std::wstring(100000, L'p')};
+  for (const auto& before : texts) {
+    SCOPED_TRACE(before.substr(0, 20));
+    ScriptedDesktop desktop;
+    desktop.texts[Field::Parameters] = before;
+    if (GetParam().choose) GetParam().choose(desktop);
+    RunOptionCommand(desktop, GetParam().option);
+    EXPECT_EQ(desktop.texts[Field::Parameters], before + GetParam().addition);
+    EXPECT_EQ(desktop.sets[Field::Parameters], 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionAppends,
+    testing::Values(
+        AppendCase{"Avg", OptionId::Avg, nullptr, L"-avg "},
+        AppendCase{"Turbo", OptionId::Turbo, nullptr, L"-turbo "},
+        AppendCase{"Episode", OptionId::Episode,
+                   [](ScriptedDesktop& d) { PicksSecondItems(d, ValueDialog::Episode); },
+                   L"-episode 2 "},
+        AppendCase{"LoadGame", OptionId::LoadGame,
+                   [](ScriptedDesktop& d) { PicksSecondItems(d, ValueDialog::LoadGame); },
+                   L"-loadgame 1 "},
+        AppendCase{"Skill", OptionId::Skill,
+                   [](ScriptedDesktop& d) { PicksSecondItems(d, ValueDialog::Skill); },
+                   L"-skill 2 "},
+        AppendCase{"Warp", OptionId::Warp,
+                   [](ScriptedDesktop& d) { PicksSecondItems(d, ValueDialog::Warp); },
+                   L"-warp 22 "},
+        AppendCase{"Deh", OptionId::Deh,
+                   [](ScriptedDesktop& d) {
+                     d.ExpectFileDialog(testing_desktop::Chooses(L"C:\\P\\x.deh"));
+                   },
+                   L"-deh x.deh "},
+        AppendCase{
+            "File", OptionId::File,
+            [](ScriptedDesktop& d) {
+              d.ExpectFileDialog(testing_desktop::ChoosesSeveral(L"C:\\P", {L"a.wad", L"b.deh"}));
+            },
+            L"-file a.wad b.deh "}),
+    CaseName());
 
 }  // namespace

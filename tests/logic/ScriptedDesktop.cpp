@@ -72,11 +72,17 @@ void ScriptedDesktop::ExpectValueDialog(ValueDialog dialog, std::function<void()
 }
 
 std::wstring ScriptedDesktop::GetText(Field field) {
+  ++reads[field];
   return texts[field];
 }
 
 void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
+  ++sets[field];
   texts[field] = value;
+}
+
+void ScriptedDesktop::AppendText(Field field, const std::wstring& addition) {
+  texts[field] += addition;
 }
 
 Answer ScriptedDesktop::ShowMessage(const Message& message) {

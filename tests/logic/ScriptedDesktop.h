@@ -45,6 +45,7 @@ class ScriptedDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
+  void AppendText(Field field, const std::wstring& addition) override;
   Answer ShowMessage(const Message& message) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
@@ -53,6 +54,9 @@ class ScriptedDesktop final : public Desktop {
   void RunValueDialog(ValueDialog dialog) override;
 
   std::map<Field, std::wstring> texts;
+  // How often the commands read or set each text as a whole.
+  std::map<Field, int> reads;
+  std::map<Field, int> sets;
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path
   std::wstring writeFailure;                      // when not empty, writing fails with it

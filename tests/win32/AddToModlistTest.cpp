@@ -25,6 +25,64 @@ TEST_F(MainWindowTest, AddToModlistAppendsTheLineAndEmptiesTheFields) {
             L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\nSecond,MYOWN.WAD\r\n");
 }
 
+struct SelectionCase {
+  const char* name;
+  int start;  // in lines of the old list
+  int end;
+};
+
+// Where the character sits in the box's client area, in pixels.
+POINT PositionOf(HWND box, std::size_t index) {
+  const auto position = static_cast<DWORD>(SendMessageW(box, EM_POSFROMCHAR, index, 0));
+  return POINT{static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+}
+
+TEST_F(MainWindowTest, AddToModlistOnALongListKeepsTheSelectionAndShowsTheNewEntry) {
+  constexpr int kLines = 400;
+  std::wstring old;
+  for (int line = 0; line < kLines; ++line)
+    old += L"Mod" + std::to_wstring(line) + L",DOOM.WAD\r\n";
+  const HWND box = Control(ids::kTxtModlist);
+  const SelectionCase cases[] = {
+      {"CaretInTheMiddle", kLines / 2, kLines / 2},
+      {"SelectionAcrossLines", kLines / 3, kLines / 2},
+      {"CaretAtTheStart", 0, 0},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    SetText(ids::kTxtModlist, old);
+    const auto start = static_cast<DWORD>(SendMessageW(box, EM_LINEINDEX, item.start, 0));
+    const auto end = static_cast<DWORD>(SendMessageW(box, EM_LINEINDEX, item.end, 0)) + 2;
+    SendMessageW(box, EM_SETSEL, start, end);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    SetText(ids::kTxtModname, L"Castle");
+    SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
+    Responder responder;
+    responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+
+    EXPECT_EQ(Text(ids::kTxtModlist), old + L"Castle,TNT.WAD\r\n");
+    DWORD selStart = 0;
+    DWORD selEnd = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+                 reinterpret_cast<LPARAM>(&selEnd));
+    EXPECT_EQ(selStart, start);
+    EXPECT_EQ(selEnd, end);
+
+    // The whole new line lies inside the box's text area, from its left edge.
+    RECT area{};
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const POINT entry = PositionOf(box, old.size());
+    const POINT last = PositionOf(box, old.size() + 13);  // the "D" of "TNT.WAD"
+    EXPECT_EQ(entry.x, area.left);
+    EXPECT_GE(entry.y, area.top);
+    EXPECT_EQ(last.y, entry.y);
+    EXPECT_LT(last.x, area.right);
+    const int lineHeight = entry.y - PositionOf(box, old.size() - 1).y;  // from the line above
+    EXPECT_GT(lineHeight, 0);
+    EXPECT_LE(entry.y + lineHeight, area.bottom);
+  }
+}
+
 struct MissingCase {
   const wchar_t* modName;
   const wchar_t* iwad;
