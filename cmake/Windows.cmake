@@ -49,6 +49,7 @@ if(EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/FileOptionsTest.cpp
     tests/win32/MainWindowTest.cpp
     tests/win32/SaveModlistTest.cpp
+    tests/win32/SystemTextTest.cpp
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WinTestMain.cpp
     resources/Plenvar.rc

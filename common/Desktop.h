@@ -34,8 +34,10 @@ struct FileDialogResult {
 };
 
 struct EncodedText {
-  std::string bytes;   // the text in the system's ANSI code page
-  bool lossy = false;  // some characters had no place in it
+  std::string bytes;    // the text in the system's ANSI code page
+  bool lossy = false;   // some characters had no place in it
+  bool ok = true;       // false when the text could not be converted at all
+  std::wstring reason;  // the system's own words when not ok
 };
 
 struct WriteOutcome {

@@ -5,6 +5,19 @@
 
 namespace editor {
 
+namespace {
+
+void ReportNotSaved(Desktop& desktop, const std::wstring& path, const std::wstring& reason) {
+  std::wstring report(kNotSavedPrefix);
+  report += path;
+  report += kNotSavedSuffix;
+  report += text::kCrLf;
+  report += reason;
+  desktop.ShowMessage(ErrorBox(report));
+}
+
+}  // namespace
+
 std::wstring ModlistFileText(const std::wstring& modlist) {
   return modlist + std::wstring(text::kCrLf);
 }
@@ -21,16 +34,15 @@ void CreateModlist(Desktop& desktop) {
   if (path.empty()) return;
 
   const auto encoded = desktop.ToAnsi(ModlistFileText(modlist));
+  if (!encoded.ok) {
+    ReportNotSaved(desktop, path, encoded.reason);
+    return;
+  }
   if (encoded.lossy && desktop.ShowMessage(WarningQuestion(kLossyQuestion)) != Answer::Yes) return;
 
   const auto written = desktop.ReplaceFileContents(path, encoded.bytes);
   if (!written.ok) {
-    std::wstring report(kNotSavedPrefix);
-    report += path;
-    report += kNotSavedSuffix;
-    report += text::kCrLf;
-    report += written.reason;
-    desktop.ShowMessage(ErrorBox(report));
+    ReportNotSaved(desktop, path, written.reason);
     return;
   }
   if (desktop.ShowMessage(InformationQuestion(kSavedClearQuestion)) == Answer::Yes) {

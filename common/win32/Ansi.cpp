@@ -1,6 +1,6 @@
 #include "common/win32/Ansi.h"
 
-#include <vector>
+#include <climits>
 
 #include "common/Text.h"
 
@@ -10,24 +10,41 @@ namespace {
 
 constexpr std::wstring_view kUnknownSystemError = L"System error ";
 constexpr std::wstring_view kSentenceEnd = L".";
+// What a failed call that set no error of its own reports.
+constexpr DWORD kUnexplainedFailure = ERROR_WRITE_FAULT;
+
+EncodedText Failed(DWORD error) {
+  EncodedText failed;
+  failed.ok = false;
+  failed.reason = SystemErrorText(error);
+  return failed;
+}
 
 }  // namespace
 
 EncodedText ToAnsi(const std::wstring& value) {
+  return Encode(value, CP_ACP);
+}
+
+EncodedText Encode(std::wstring_view value, UINT codePage) {
   EncodedText encoded;
   if (value.empty()) return encoded;
-  const UINT codePage = GetACP();
-  // UTF-8 as the system code page holds every character and takes no flags.
-  const DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  // The conversion counts in int; the size is checked before any character is read.
+  if (value.size() > static_cast<std::size_t>(INT_MAX)) return Failed(ERROR_ARITHMETIC_OVERFLOW);
+  // UTF-8 holds every character and takes no flags.
+  const bool utf8 = codePage == CP_UTF8 || (codePage == CP_ACP && GetACP() == CP_UTF8);
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
   BOOL usedDefault = FALSE;
-  BOOL* usedDefaultOut = codePage == CP_UTF8 ? nullptr : &usedDefault;
+  BOOL* usedDefaultOut = utf8 ? nullptr : &usedDefault;
   const int length = static_cast<int>(value.size());
-  const int size =
-      WideCharToMultiByte(CP_ACP, flags, value.data(), length, nullptr, 0, nullptr, usedDefaultOut);
-  if (size <= 0) return encoded;
+  const int size = WideCharToMultiByte(codePage, flags, value.data(), length, nullptr, 0, nullptr,
+                                       usedDefaultOut);
+  if (size <= 0) return Failed(LastError());
   encoded.bytes.resize(static_cast<std::size_t>(size));
-  WideCharToMultiByte(CP_ACP, flags, value.data(), length, encoded.bytes.data(), size, nullptr,
-                      usedDefaultOut);
+  if (WideCharToMultiByte(codePage, flags, value.data(), length, encoded.bytes.data(), size,
+                          nullptr, usedDefaultOut) != size) {
+    return Failed(LastError());
+  }
   encoded.lossy = usedDefault != FALSE;
   return encoded;
 }
@@ -48,6 +65,11 @@ std::wstring SystemErrorText(DWORD error) {
         std::wstring(kUnknownSystemError) + std::to_wstring(error) + std::wstring(kSentenceEnd);
   }
   return message;
+}
+
+DWORD LastError() {
+  const DWORD error = GetLastError();
+  return error == ERROR_SUCCESS ? kUnexplainedFailure : error;
 }
 
 }  // namespace win32

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/Desktop.h"
 
@@ -12,6 +13,13 @@ namespace win32 {
 
 EncodedText ToAnsi(const std::wstring& value);
 
+// The text in `codePage`. A text the system cannot convert, or one longer
+// than a conversion takes (INT_MAX characters), is not ok and says why.
+EncodedText Encode(std::wstring_view value, UINT codePage);
+
 std::wstring SystemErrorText(DWORD error);
+
+// The last error, never "success" after a call that failed.
+DWORD LastError();
 
 }  // namespace win32

@@ -6,6 +6,7 @@
 
 #include "common/win32/Ansi.h"
 #include "common/win32/Handles.h"
+#include "editor/TemporaryName.h"
 
 namespace editor::win32 {
 
@@ -13,29 +14,13 @@ namespace {
 
 constexpr DWORD kNotReplaceable = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
-constexpr wchar_t kTemporaryPrefix[] = L"plv";
-constexpr wchar_t kCurrentFolder[] = L".";
-constexpr wchar_t kPathSeparators[] = L"\\/";
-constexpr wchar_t kDriveSeparator = L':';
+// How many names are tried for the temporary file before the save gives up.
+constexpr unsigned kTemporaryNameTries = 256;
 // The largest piece handed to WriteFile at once.
 constexpr std::size_t kWriteChunk = 1 << 20;
 
-// The last error, never "success" after a call that failed.
-DWORD LastError() {
-  const DWORD error = GetLastError();
-  return error == ERROR_SUCCESS ? ERROR_WRITE_FAULT : error;
-}
-
 WriteOutcome Failure(DWORD error) {
   return WriteOutcome{false, ::win32::SystemErrorText(error)};
-}
-
-std::wstring FolderOf(const std::wstring& path) {
-  const auto separator = path.find_last_of(kPathSeparators);
-  if (separator == std::wstring::npos) return kCurrentFolder;
-  // Keep the separator of a drive's root ("C:\").
-  return path.substr(
-      0, separator == 0 || path[separator - 1] == kDriveSeparator ? separator + 1 : separator);
 }
 
 bool WriteAll(HANDLE file, const std::string& bytes) {
@@ -51,6 +36,28 @@ bool WriteAll(HANDLE file, const std::string& bytes) {
   return FlushFileBuffers(file) != FALSE;
 }
 
+struct TemporaryFile {
+  std::wstring path;
+  ::win32::UniqueHandle handle;
+  DWORD error = ERROR_SUCCESS;
+};
+
+// Creates a new file beside the target under a name nobody uses yet; the
+// system's reason when no such file can be made there.
+TemporaryFile CreateTemporaryFile(const std::wstring& target) {
+  TemporaryFile temporary;
+  for (unsigned number = 0; number < kTemporaryNameTries; ++number) {
+    temporary.path = TemporaryNameFor(target, number);
+    temporary.handle =
+        ::win32::OwnFile(CreateFileW(temporary.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (temporary.handle) return temporary;
+    temporary.error = ::win32::LastError();
+    if (temporary.error != ERROR_FILE_EXISTS && temporary.error != ERROR_ALREADY_EXISTS) break;
+  }
+  return temporary;
+}
+
 }  // namespace
 
 WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) {
@@ -59,22 +66,17 @@ WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& by
     return Failure(ERROR_ACCESS_DENIED);
   }
 
-  wchar_t temporary[MAX_PATH] = {};
-  if (!GetTempFileNameW(FolderOf(path).c_str(), kTemporaryPrefix, 0, temporary)) {
-    return Failure(LastError());
-  }
+  auto temporary = CreateTemporaryFile(path);
+  if (!temporary.handle) return Failure(temporary.error);
   DWORD error = ERROR_SUCCESS;
-  {
-    const auto file = ::win32::OwnFile(CreateFileW(
-        temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file || !WriteAll(file.get(), bytes)) error = LastError();
-  }
-  if (error == ERROR_SUCCESS &&
-      !MoveFileExW(temporary, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = LastError();
+  if (!WriteAll(temporary.handle.get(), bytes)) error = ::win32::LastError();
+  temporary.handle.reset();
+  if (error == ERROR_SUCCESS && !MoveFileExW(temporary.path.c_str(), path.c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = ::win32::LastError();
   }
   if (error != ERROR_SUCCESS) {
-    DeleteFileW(temporary);
+    DeleteFileW(temporary.path.c_str());
     return Failure(error);
   }
   return WriteOutcome{};

@@ -96,6 +96,19 @@ TEST_F(CreateModlist, FailedWriteIsReportedAndTheListSurvives) {
   ExpectEntryFieldsUntouched();
 }
 
+TEST_F(CreateModlist, TextThatCannotBeConvertedIsAFailedSave) {
+  // Even with characters outside the code page, nothing is asked before the failure.
+  desktop.texts[Field::Modlist] = L"\x3A9mega,DOOM.WAD\r\n";
+  desktop.conversionFailure = L"No mapping for the Unicode character exists.";
+  desktop.ExpectFileDialog(Chooses(kPath));
+  desktop.ExpectMessage(ErrorBox(L"The modlist could not be saved to " + kPath +
+                                 L".\r\nNo mapping for the Unicode character exists."));
+  editor::CreateModlist(desktop);
+  EXPECT_TRUE(desktop.files.empty()) << "nothing written";
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"\x3A9mega,DOOM.WAD\r\n");
+  ExpectEntryFieldsUntouched();
+}
+
 TEST_F(CreateModlist, CharactersOutsideTheCodePageAreAskedAbout) {
   desktop.texts[Field::Modlist] = L"Ωmega,DOOM.WAD\r\n";
   const auto question = WarningQuestion(

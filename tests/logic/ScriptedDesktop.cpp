@@ -116,6 +116,11 @@ bool ScriptedDesktop::IsPlainFile(const std::wstring& path) {
 EncodedText ScriptedDesktop::ToAnsi(const std::wstring& value) {
   // Latin-1 stands in for the system's code page.
   EncodedText encoded;
+  if (!conversionFailure.empty()) {
+    encoded.ok = false;
+    encoded.reason = conversionFailure;
+    return encoded;
+  }
   for (const wchar_t c : value) {
     const bool fits = c <= kLatin1Last;
     encoded.bytes += fits ? static_cast<char>(c) : kReplacement;

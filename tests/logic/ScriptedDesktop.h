@@ -60,6 +60,7 @@ class ScriptedDesktop final : public Desktop {
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path
   std::wstring writeFailure;                      // when not empty, writing fails with it
+  std::wstring conversionFailure;                 // when not empty, converting fails with it
   std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
 
  private:

@@ -119,6 +119,42 @@ TEST_F(SaveModlistTest, CharactersOutsideTheCodePageAreAskedAbout) {
   EXPECT_EQ(Text(ids::kTxtModlist), L"\x3A9mega,DOOM.WAD\r\n");
 }
 
+TEST_F(SaveModlistTest, ATemporaryNameInUseIsPassedOverAndLeftAlone) {
+  // Another file already has the first name a save would write to first.
+  driver::WriteBytes(folder.File(L"plv0000.tmp"), "someone else's");
+  const auto path = folder.File(L"Modlist.txt");
+  SetText(ids::kTxtModlist, L"A,DOOM.WAD\r\n");
+  Responder responder;
+  responder.Expect(L"Save", SaveAs(path)).ExpectBox(L"Information", IDNO);
+  CreateModlist(responder);
+  EXPECT_EQ(driver::ReadBytes(path), "A,DOOM.WAD\r\n\r\n");
+  EXPECT_EQ(driver::ReadBytes(folder.File(L"plv0000.tmp")), "someone else's");
+  EXPECT_EQ(folder.Names(), (std::vector<std::wstring>{L"Modlist.txt", L"plv0000.tmp"}));
+}
+
+TEST_F(SaveModlistTest, SavesIntoTheRootOfADriveWhileTheCurrentFolderIsElsewhere) {
+  const std::wstring root = L"C:\\";
+  const std::wstring name = L"plenvar-root-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+  const auto path = root + name;
+  wchar_t previous[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, previous);
+  ASSERT_TRUE(SetCurrentDirectoryW(folder.path().c_str()));
+  const auto rootBefore = driver::FileNames(root);
+  SetText(ids::kTxtModlist, L"A,DOOM.WAD\r\n");
+  Responder responder;
+  responder.Expect(L"Save", SaveAs(path)).ExpectBox(L"Information", IDNO);
+  CreateModlist(responder);
+  const auto written = driver::ReadBytes(path);
+  auto rootAfter = driver::FileNames(root);
+  DeleteFileW(path.c_str());
+  SetCurrentDirectoryW(previous);
+
+  EXPECT_EQ(written, "A,DOOM.WAD\r\n\r\n");
+  std::erase(rootAfter, name);
+  EXPECT_EQ(rootAfter, rootBefore) << "no temporary file is left in the root";
+  EXPECT_TRUE(folder.Names().empty()) << "nothing is written into the current folder";
+}
+
 TEST_F(SaveModlistTest, EmptyListIsRefused) {
   Responder responder;
   responder.ExpectBox(L"Error", IDOK);
@@ -132,8 +168,23 @@ struct Target {
   std::wstring folder;
   std::string oldBytes;  // empty when no file is there
   bool asksToReplace = true;
-  std::string skip;  // why the case cannot be set up here
+  std::string skip;             // why the case cannot be set up here
+  std::wstring reason = L"";    // the box's second line, when the case fixes it
+  DWORD error = ERROR_SUCCESS;  // or the system error whose message it is
 };
+
+// The system's message for `error` as FormatMessageW gives it, without its line end.
+std::wstring SystemMessage(DWORD error) {
+  wchar_t buffer[512] = {};
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error, 0, buffer, 512, nullptr);
+  std::wstring message(buffer, length);
+  while (!message.empty() &&
+         (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' ')) {
+    message.pop_back();
+  }
+  return message;
+}
 
 // A folder prepared by scripts/test (a read-only or a full file system),
 // holding Modlist.txt with "old" CR LF in it.
@@ -158,14 +209,14 @@ struct FailureCase {
 const FailureCase kFailures[] = {
     {"ReadOnlyFile",
      [](const TempFolder& folder) {
-       Target target{folder.File(L"list.txt"), folder.path(), "old", true, {}};
+       Target target{folder.File(L"list.txt"), folder.path(), "old", true, {}, L"Access denied."};
        driver::WriteBytes(target.path, target.oldBytes);
        SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_READONLY);
        return target;
      }},
     {"HiddenFile",
      [](const TempFolder& folder) {
-       Target target{folder.File(L"list.txt"), folder.path(), "old", false, {}};
+       Target target{folder.File(L"list.txt"), folder.path(), "old", false, {}, L"Access denied."};
        driver::WriteBytes(target.path, target.oldBytes);
        SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_HIDDEN);
        if (!(GetFileAttributesW(target.path.c_str()) & FILE_ATTRIBUTE_HIDDEN)) {
@@ -173,18 +224,44 @@ const FailureCase kFailures[] = {
        }
        return target;
      }},
+    {"SystemFile",
+     [](const TempFolder& folder) {
+       Target target{folder.File(L"list.txt"), folder.path(), "old", false, {}, L"Access denied."};
+       driver::WriteBytes(target.path, target.oldBytes);
+       SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_SYSTEM);
+       if (!(GetFileAttributesW(target.path.c_str()) & FILE_ATTRIBUTE_SYSTEM)) {
+         target.skip = "this file system keeps no system attribute";
+       }
+       return target;
+     }},
     {"MissingFolder",
      [](const TempFolder& folder) {
-       return Target{folder.File(L"missing\\list.txt"), folder.path(), "", false, {}};
+       return Target{folder.File(L"missing\\list.txt"),
+                     folder.path(),
+                     "",
+                     false,
+                     {},
+                     L"",
+                     ERROR_PATH_NOT_FOUND};
      }},
     {"FileInUse",
      [](const TempFolder& folder) {
-       Target target{folder.File(L"list.txt"), folder.path(), "old", true, {}};
+       Target target{folder.File(L"list.txt"), folder.path(), "old", true, {}, L"Access denied."};
        driver::WriteBytes(target.path, target.oldBytes);
        return target;
      }},
-    {"ReadOnlyFolder", [](const TempFolder&) { return Prepared("PLENVAR_TEST_READONLY_DIR"); }},
-    {"FullDisk", [](const TempFolder&) { return Prepared("PLENVAR_TEST_FULL_DIR"); }},
+    {"ReadOnlyFolder",
+     [](const TempFolder&) {
+       auto target = Prepared("PLENVAR_TEST_READONLY_DIR");
+       target.reason = L"Access denied.";
+       return target;
+     }},
+    {"FullDisk",
+     [](const TempFolder&) {
+       auto target = Prepared("PLENVAR_TEST_FULL_DIR");
+       target.error = ERROR_DISK_FULL;
+       return target;
+     }},
 };
 
 class SaveFailure : public SaveModlistTest, public testing::WithParamInterface<FailureCase> {};
@@ -216,6 +293,13 @@ TEST_P(SaveFailure, IsReportedAndLosesNothing) {
   const std::wstring prefix = L"The modlist could not be saved to " + target.path + L".\r\n";
   EXPECT_EQ(box.text.substr(0, prefix.size()), prefix);
   EXPECT_GT(box.text.size(), prefix.size()) << "the system's reason follows";
+  if (!target.reason.empty()) {
+    EXPECT_EQ(box.text, prefix + target.reason);
+  }
+  if (target.error != ERROR_SUCCESS) {
+    ASSERT_FALSE(SystemMessage(target.error).empty());
+    EXPECT_EQ(box.text, prefix + SystemMessage(target.error));
+  }
   if (!target.oldBytes.empty()) {
     SetFileAttributesW(target.path.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(driver::ReadBytes(target.path), target.oldBytes);
