@@ -8,6 +8,7 @@ add_library(plenvar_win32 STATIC
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
   common/win32/MessageBoxes.cpp
+  editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp

@@ -45,6 +45,14 @@ struct WriteOutcome {
   std::wstring reason;  // the system's own words when not ok
 };
 
+enum class ReadStatus { Read, TooLarge, Failed };
+
+struct ReadOutcome {
+  ReadStatus status = ReadStatus::Read;
+  std::string bytes;    // the whole file when read
+  std::wstring reason;  // the system's own words when failed
+};
+
 enum class ValueDialog { Episode, LoadGame, Skill, Warp };
 
 class Desktop {
@@ -66,11 +74,24 @@ class Desktop {
   virtual bool IsPlainFile(const std::wstring& path) = 0;
 
   virtual EncodedText ToAnsi(const std::wstring& value) = 0;
+  virtual std::wstring FromAnsi(const std::string& bytes) = 0;
 
   // Puts `bytes` in place of the file's contents in one step: on failure an
   // existing file keeps its old contents and no temporary file is left behind.
   virtual WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) = 0;
 
+  // Reads the whole file while others may go on reading and writing it. A
+  // file of more than `maxBytes` bytes is not read at all.
+  virtual ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) = 0;
+
   // Shows a value dialog modally; it leaves its answer in its result slot.
   virtual void RunValueDialog(ValueDialog dialog) = 0;
+
+  // The file the mod list was last opened from, empty until one is opened;
+  // Create Modlist offers it as its default name.
+  const std::wstring& OpenedModlistPath() const { return openedModlistPath_; }
+  void RememberOpenedModlistPath(const std::wstring& path) { openedModlistPath_ = path; }
+
+ private:
+  std::wstring openedModlistPath_;
 };

@@ -13,6 +13,7 @@ namespace box {
 // The platform's MessageBox flag and result values; the Win32 layer checks
 // them against <windows.h> at compile time.
 inline constexpr std::uint32_t kOk = 0x0;
+inline constexpr std::uint32_t kYesNoCancel = 0x3;
 inline constexpr std::uint32_t kYesNo = 0x4;
 inline constexpr std::uint32_t kIconError = 0x10;
 inline constexpr std::uint32_t kIconWarning = 0x30;
@@ -24,7 +25,7 @@ inline constexpr std::wstring_view kInformationTitle = L"Information";
 
 }  // namespace box
 
-enum class Answer { Ok = 1, Yes = 6, No = 7 };
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
 
 struct Message {
   std::wstring text;

@@ -22,15 +22,23 @@ std::wstring ModlistFileText(const std::wstring& modlist) {
   return modlist + std::wstring(text::kCrLf);
 }
 
+std::wstring DefaultModlistName(const Desktop& desktop) {
+  const auto& opened = desktop.OpenedModlistPath();
+  if (opened.empty() || opened.size() > modCommonDialog::kBufferLength) {
+    return std::wstring(kDefaultModlistName);
+  }
+  return opened;
+}
+
 void CreateModlist(Desktop& desktop) {
   const auto modlist = desktop.GetText(Field::Modlist);
   if (modlist.empty()) {
     desktop.ShowMessage(ErrorBox(kAddEntryFirst));
     return;
   }
-  const auto path = modCommonDialog::ShowSave(
-      desktop, modCommonDialog::ConvertFilter(kModlistFilter), std::wstring(kDefaultModlistName),
-      modCommonDialog::kOfnHideReadOnly);
+  const auto path =
+      modCommonDialog::ShowSave(desktop, modCommonDialog::ConvertFilter(kModlistFilter),
+                                DefaultModlistName(desktop), modCommonDialog::kOfnHideReadOnly);
   if (path.empty()) return;
 
   const auto encoded = desktop.ToAnsi(ModlistFileText(modlist));

@@ -24,6 +24,10 @@ inline constexpr std::wstring_view kLossyQuestion =
 // The text of the file: the mod list as it stands and one closing CR LF.
 std::wstring ModlistFileText(const std::wstring& modlist);
 
+// The name the save dialog offers: the file the list was opened from when
+// its path fits the dialog's 254 characters, otherwise "Modlist.txt".
+std::wstring DefaultModlistName(const Desktop& desktop);
+
 void CreateModlist(Desktop& desktop);
 
 }  // namespace editor

@@ -112,10 +112,11 @@ std::wstring DialogErrorDescription(std::uint32_t error) {
   return std::wstring(known == kDialogErrors.end() ? kOtherDialogError : known->description);
 }
 
-std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags) {
+std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags,
+                      std::wstring_view title) {
   const auto result = desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
                                                     std::wstring(kBufferLength, text::kSpace),
-                                                    kOpenFileCapacity, kOpenTitle, flags));
+                                                    kOpenFileCapacity, title, flags));
   if (result.accepted) return OpenResultText(result.fileBuffer, result.fileOffset);
   if (result.error == kErrorBufferTooSmall) {
     desktop.ShowMessage(ErrorBox(kSelectionTooLong));

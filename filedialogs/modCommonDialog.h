@@ -54,8 +54,10 @@ Message FailureReport(std::uint32_t number, std::wstring_view description,
 
 std::wstring DialogErrorDescription(std::uint32_t error);
 
-// Empty when the user cancelled or the dialog failed.
-std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags);
+// Empty when the user cancelled or the dialog failed. The dialog is titled
+// "Open" unless the caller names what is being opened.
+std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags,
+                      std::wstring_view title = kOpenTitle);
 
 // Empty when the user cancelled, declined to replace an existing file, or a
 // failure was reported. Nothing is deleted: replacing happens when the new

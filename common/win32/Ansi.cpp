@@ -49,6 +49,17 @@ EncodedText Encode(std::wstring_view value, UINT codePage) {
   return encoded;
 }
 
+std::wstring FromAnsi(const std::string& bytes) {
+  std::wstring decoded;
+  if (bytes.empty()) return decoded;
+  const int length = static_cast<int>(bytes.size());
+  const int size = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+  if (size <= 0) return decoded;
+  decoded.resize(static_cast<std::size_t>(size));
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, decoded.data(), size);
+  return decoded;
+}
+
 std::wstring SystemErrorText(DWORD error) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(

@@ -1,5 +1,5 @@
-// The one place where text leaves UTF-16: the system's ANSI code page, and the
-// system's own words for an error number.
+// The one place where text leaves UTF-16 and comes back: the system's ANSI
+// code page, and the system's own words for an error number.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 namespace win32 {
 
 EncodedText ToAnsi(const std::wstring& value);
+std::wstring FromAnsi(const std::string& bytes);
 
 // The text in `codePage`. A text the system cannot convert, or one longer
 // than a conversion takes (INT_MAX characters), is not ok and says why.

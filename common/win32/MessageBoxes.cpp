@@ -3,12 +3,14 @@
 namespace win32 {
 
 static_assert(box::kOk == MB_OK);
+static_assert(box::kYesNoCancel == MB_YESNOCANCEL);
 static_assert(box::kYesNo == MB_YESNO);
 static_assert(box::kIconError == MB_ICONERROR);
 static_assert(box::kIconWarning == MB_ICONWARNING);
 static_assert(box::kIconInformation == MB_ICONINFORMATION);
 static_assert(box::kDefaultButton1 == MB_DEFBUTTON1);
 static_assert(static_cast<int>(Answer::Ok) == IDOK);
+static_assert(static_cast<int>(Answer::Cancel) == IDCANCEL);
 static_assert(static_cast<int>(Answer::Yes) == IDYES);
 static_assert(static_cast<int>(Answer::No) == IDNO);
 
@@ -18,6 +20,8 @@ Answer ShowMessageOver(HWND owner, const Message& message) {
       return Answer::Yes;
     case IDNO:
       return Answer::No;
+    case IDCANCEL:
+      return Answer::Cancel;
     default:
       return Answer::Ok;
   }

@@ -3,6 +3,7 @@
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/MessageBoxes.h"
+#include "editor/win32/FileReader.h"
 #include "editor/win32/FileWriter.h"
 #include "editor/win32/MainWindowIds.h"
 #include "filedialogs/win32/FileDialogs.h"
@@ -85,6 +86,14 @@ bool MainDesktop::IsPlainFile(const std::wstring& path) {
 
 EncodedText MainDesktop::ToAnsi(const std::wstring& value) {
   return ::win32::ToAnsi(value);
+}
+
+std::wstring MainDesktop::FromAnsi(const std::string& bytes) {
+  return ::win32::FromAnsi(bytes);
+}
+
+ReadOutcome MainDesktop::ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
+  return win32::ReadFileContents(path, maxBytes);
 }
 
 WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const std::string& bytes) {

@@ -18,7 +18,9 @@ class MainDesktop final : public Desktop {
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
   EncodedText ToAnsi(const std::wstring& value) override;
+  std::wstring FromAnsi(const std::string& bytes) override;
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
+  ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
   void RunValueDialog(ValueDialog dialog) override;
 
  private:

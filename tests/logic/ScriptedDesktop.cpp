@@ -129,6 +129,24 @@ EncodedText ScriptedDesktop::ToAnsi(const std::wstring& value) {
   return encoded;
 }
 
+std::wstring ScriptedDesktop::FromAnsi(const std::string& bytes) {
+  std::wstring decoded;
+  for (const char c : bytes) decoded += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  return decoded;
+}
+
+ReadOutcome ScriptedDesktop::ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
+  if (const auto failure = readFailures.find(path); failure != readFailures.end()) {
+    return ReadOutcome{ReadStatus::Failed, {}, failure->second};
+  }
+  const auto file = files.find(path);
+  if (file == files.end()) {
+    return ReadOutcome{ReadStatus::Failed, {}, L"The system cannot find the file specified."};
+  }
+  if (file->second.size() > maxBytes) return ReadOutcome{ReadStatus::TooLarge, {}, {}};
+  return ReadOutcome{ReadStatus::Read, file->second, {}};
+}
+
 WriteOutcome ScriptedDesktop::ReplaceFileContents(const std::wstring& path,
                                                   const std::string& bytes) {
   if (!writeFailure.empty()) return WriteOutcome{false, writeFailure};

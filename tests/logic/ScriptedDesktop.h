@@ -50,7 +50,9 @@ class ScriptedDesktop final : public Desktop {
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
   EncodedText ToAnsi(const std::wstring& value) override;
+  std::wstring FromAnsi(const std::string& bytes) override;
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
+  ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
   void RunValueDialog(ValueDialog dialog) override;
 
   std::map<Field, std::wstring> texts;
@@ -62,6 +64,8 @@ class ScriptedDesktop final : public Desktop {
   std::wstring writeFailure;                      // when not empty, writing fails with it
   std::wstring conversionFailure;                 // when not empty, converting fails with it
   std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
+  // Reading a file gives what `files` holds, or fails with the reason given here.
+  std::map<std::wstring, std::wstring> readFailures;
 
  private:
   struct MessageStep {

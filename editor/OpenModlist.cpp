@@ -1,0 +1,93 @@
+#include "editor/OpenModlist.h"
+
+#include <optional>
+
+#include "common/Text.h"
+#include "editor/ModlistDecoding.h"
+#include "editor/SaveModlist.h"
+#include "filedialogs/modCommonDialog.h"
+
+namespace editor {
+
+namespace {
+
+constexpr std::uint32_t kOpenFlags = modCommonDialog::kOfnExplorer |
+                                     modCommonDialog::kOfnFileMustExist |
+                                     modCommonDialog::kOfnHideReadOnly;
+constexpr wchar_t kResultSeparator = L'|';
+
+// The mod list text of the file, or nothing after its error box.
+std::optional<std::wstring> ReadModlist(Desktop& desktop, const std::wstring& path) {
+  const auto read = desktop.ReadFileContents(path, kMaxModlistBytes);
+  if (read.status == ReadStatus::Failed) {
+    std::wstring report(kNotReadPrefix);
+    report += path;
+    report += kNotReadSuffix;
+    report += text::kCrLf;
+    report += read.reason;
+    desktop.ShowMessage(ErrorBox(report));
+    return std::nullopt;
+  }
+  if (read.status == ReadStatus::TooLarge) {
+    desktop.ShowMessage(ErrorBox(path + std::wstring(kTooLargeSuffix)));
+    return std::nullopt;
+  }
+  auto decoded = DecodeModlistBytes(read.bytes, desktop);
+  if (!decoded) {
+    desktop.ShowMessage(ErrorBox(path + std::wstring(kNotTextSuffix)));
+    return std::nullopt;
+  }
+  return ModlistLineBreaks(std::move(*decoded));
+}
+
+Message ReplaceOrAddQuestion(const std::wstring& path) {
+  std::wstring question(kNotEmptyLine);
+  question += text::kCrLf;
+  question += kReplacePrefix;
+  question += path;
+  question += kReplaceSuffix;
+  question += text::kCrLf;
+  question += kAddPrefix;
+  question += path;
+  question += kAddSuffix;
+  return Message{question, std::wstring(kApplicationTitle),
+                 box::kIconInformation | box::kYesNoCancel | box::kDefaultButton1};
+}
+
+}  // namespace
+
+void OpenModlist(Desktop& desktop) {
+  const auto chosen = modCommonDialog::ShowOpen(
+      desktop, modCommonDialog::ConvertFilter(kModlistFilter), kOpenFlags, kOpenModlistTitle);
+  if (chosen.empty()) return;
+  // One file: its full path followed by one or two "|".
+  OpenModlistFile(desktop, chosen.substr(0, chosen.find(kResultSeparator)));
+}
+
+void OpenModlistFile(Desktop& desktop, const std::wstring& path) {
+  const auto opened = ReadModlist(desktop, path);
+  if (!opened) return;
+  const auto current = desktop.GetText(Field::Modlist);
+  if (current.empty()) {
+    desktop.SetText(Field::Modlist, *opened);
+  } else {
+    switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
+      case Answer::Yes:
+        desktop.SetText(Field::Modlist, *opened);
+        break;
+      case Answer::No:
+        // Nothing to add from an empty file, not even a line break.
+        if (!opened->empty()) {
+          const bool onNewLine = current.ends_with(text::kCrLf);
+          desktop.AppendText(Field::Modlist,
+                             (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened);
+        }
+        break;
+      default:
+        return;  // Cancel changes nothing
+    }
+  }
+  desktop.RememberOpenedModlistPath(path);
+}
+
+}  // namespace editor

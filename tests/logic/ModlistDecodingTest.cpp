@@ -1,0 +1,126 @@
+// How the bytes of a mod list file become the mod list text: the encodings,
+// the line-break rules, and what is refused as not being text.
+#include "editor/ModlistDecoding.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/OpenModlist.h"
+#include "tests/logic/CaseNames.h"
+#include "tests/logic/ScriptedDesktop.h"
+
+namespace {
+
+using testing_desktop::ScriptedDesktop;
+
+// Bytes written as a literal, NULs included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
+const std::wstring kPath = L"C:\\mods\\list.txt";
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::wstring text;  // what the empty mod list box then holds
+};
+
+// The scripted desktop's code page is Latin-1, so "\xE9" is "é" in it.
+const DecodeCase kDecodeCases[] = {
+    {"AnsiWithAccent", Bytes("Caf\xE9,DOOM2.WAD\r\n\r\n"), L"Caf\u00E9,DOOM2.WAD\r\n"},
+    {"Utf8WithMark",
+     Bytes("\xEF\xBB\xBF"
+           "Caf\xC3\xA9,DOOM2.WAD\r\n\r\n"),
+     L"Caf\u00E9,DOOM2.WAD\r\n"},
+    {"Utf8WithoutMarkIsReadAsAnsi", Bytes("Caf\xC3\xA9,DOOM2.WAD\r\n"),
+     L"Caf\u00C3\u00A9,DOOM2.WAD\r\n"},
+    {"Utf8OutsideTheBasicPlane", Bytes("\xEF\xBB\xBF\xF0\x9F\x98\x80,\xE2\x82\xAC\r\n"),
+     L"\U0001F600,\u20AC\r\n"},
+    {"Utf8MarkOnly", Bytes("\xEF\xBB\xBF"), L""},
+    {"Utf16Le",
+     Bytes("\xFF\xFE"
+           "C\0a\0f\0\xE9\0,\0\xAC\x20\r\0\n\0\r\0\n\0"),
+     L"Caf\u00E9,\u20AC\r\n"},
+    {"Utf16LeSurrogatePair", Bytes("\xFF\xFE\x3D\xD8\x00\xDE\r\0\n\0"), L"\U0001F600\r\n"},
+    {"Utf16LeMarkOnly", Bytes("\xFF\xFE"), L""},
+    {"Utf16LeWithLfOnly",
+     Bytes("\xFF\xFE"
+           "a\0\n\0b\0\n\0"),
+     L"a\r\nb\r\n"},
+    {"LfOnlyBecomesCrLf", Bytes("A,DOOM.WAD\nB,TNT.WAD\n"), L"A,DOOM.WAD\r\nB,TNT.WAD\r\n"},
+    {"LfOnlySavedListLosesTheAddedBreak", Bytes("A,DOOM.WAD\nB,TNT.WAD\n\n"),
+     L"A,DOOM.WAD\r\nB,TNT.WAD\r\n"},
+    {"LoneLfInADescriptionStaysAmongCrLf", Bytes("A,DOOM.WAD,first\nsecond\r\nB,TNT.WAD\r\n\r\n"),
+     L"A,DOOM.WAD,first\nsecond\r\nB,TNT.WAD\r\n"},
+    {"LoneCrStays", Bytes("A,DOOM.WAD,x\ry\rz"), L"A,DOOM.WAD,x\ry\rz"},
+    {"EndsInTwoCrLf", Bytes("A,DOOM.WAD\r\n\r\n"), L"A,DOOM.WAD\r\n"},
+    {"EndsInThreeCrLfLosesOnlyOne", Bytes("A,DOOM.WAD\r\n\r\n\r\n"), L"A,DOOM.WAD\r\n\r\n"},
+    {"EndsInOneCrLf", Bytes("A,DOOM.WAD\r\n"), L"A,DOOM.WAD\r\n"},
+    {"EndsInNoBreak", Bytes("A,DOOM.WAD\r\nB,TNT.WAD"), L"A,DOOM.WAD\r\nB,TNT.WAD"},
+    {"EndsInLfAfterCrLf", Bytes("A,DOOM.WAD\r\n\n"), L"A,DOOM.WAD\r\n\n"},
+    {"OnlyTwoCrLf", Bytes("\r\n\r\n"), L"\r\n"},
+    {"OnlyTwoLf", Bytes("\n\n"), L"\r\n"},
+    {"Empty", Bytes(""), L""},
+};
+
+class Decoding : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Decoding, FillsTheEmptyBoxWithTheText) {
+  ScriptedDesktop desktop;
+  desktop.files[kPath] = GetParam().bytes;
+  editor::OpenModlistFile(desktop, kPath);
+  EXPECT_EQ(desktop.texts[Field::Modlist], GetParam().text);
+  EXPECT_EQ(desktop.OpenedModlistPath(), kPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Decoding, testing::ValuesIn(kDecodeCases), CaseName());
+
+struct NotTextCase {
+  const char* name;
+  std::string bytes;
+};
+
+const NotTextCase kNotTextCases[] = {
+    {"WadHeader", Bytes("IWAD\x02\0\0\0\x0C\0\0\0")},
+    {"NulAtTheEnd", Bytes("A,DOOM.WAD\r\n\0")},
+    {"NulAfterTheUtf8Mark", Bytes("\xEF\xBB\xBF"
+                                  "A\0B")},
+    {"Utf8BrokenSequence", Bytes("\xEF\xBB\xBF"
+                                 "Caf\xC3(")},
+    {"Utf8CutOffAtTheEnd", Bytes("\xEF\xBB\xBF"
+                                 "price \xE2\x82")},
+    {"Utf8StrayContinuation", Bytes("\xEF\xBB\xBF\x80")},
+    {"Utf8Overlong", Bytes("\xEF\xBB\xBF\xC0\xAF")},
+    {"Utf8OverlongThreeBytes", Bytes("\xEF\xBB\xBF\xE0\x80\xAF")},
+    {"Utf8Surrogate", Bytes("\xEF\xBB\xBF\xED\xA0\x80")},
+    {"Utf8BeyondTheLastCodePoint", Bytes("\xEF\xBB\xBF\xF4\x90\x80\x80")},
+    {"Utf8InvalidLeadByte", Bytes("\xEF\xBB\xBF\xFF")},
+    {"Utf16LeOddLength", Bytes("\xFF\xFE"
+                               "a\0b")},
+    {"Utf16LeNulCharacter", Bytes("\xFF\xFE"
+                                  "a\0\0\0b\0")},
+    {"Utf16BigEndianHasNulBytes", Bytes("\xFE\xFF\0a\0b")},
+};
+
+class NotText : public testing::TestWithParam<NotTextCase> {};
+
+TEST_P(NotText, IsRefusedAndChangesNothing) {
+  ScriptedDesktop desktop;
+  desktop.texts[Field::Modlist] = L"kept\r\n";
+  desktop.files[kPath] = GetParam().bytes;
+  desktop.ExpectMessage(ErrorBox(L"C:\\mods\\list.txt is not a text file."));
+  editor::OpenModlistFile(desktop, kPath);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"kept\r\n");
+  EXPECT_EQ(desktop.OpenedModlistPath(), L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotText, testing::ValuesIn(kNotTextCases), CaseName());
+
+TEST(ModlistLineBreaks, ConvertsLfOnlyBeforeDroppingTheSavedBreak) {
+  EXPECT_EQ(editor::ModlistLineBreaks(L"a\n\n\n"), L"a\r\n\r\n");
+  EXPECT_EQ(editor::ModlistLineBreaks(L"a\r\n\n\n"), L"a\r\n\n\n");
+  EXPECT_EQ(editor::ModlistLineBreaks(L"\r\n"), L"\r\n");
+}
+
+}  // namespace
