@@ -30,10 +30,19 @@ target_link_libraries(Plenvar PRIVATE plenvar_win32)
 target_link_options(Plenvar PRIVATE -municode ${PLENVAR_STATIC_LINK} -s)
 plenvar_warnings(Plenvar)
 
+# The same sources give the same bytes, wherever and whenever they are built:
+# no source or build folder in the code, no link time in the PE header.
+foreach(target plenvar_logic plenvar_win32 Plenvar)
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
+                                           -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
+endforeach()
+target_link_options(Plenvar PRIVATE -Wl,--no-insert-timestamp)
+
 # The Windows tests need GoogleTest's sources (Debian's googletest package);
-# a build on Windows itself makes only the program.
+# a build on Windows itself, and the release build, make only the program.
+option(PLENVAR_WINDOWS_TESTS "Build the Windows tests when GoogleTest's sources are there" ON)
 set(PLENVAR_GTEST_SOURCE /usr/src/googletest)
-if(EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
+if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
   # The tests run under Wine through this wrapper, which keeps a prefix of its own.
   set(PLENVAR_WINE_RUN ${PROJECT_SOURCE_DIR}/scripts/wine-run)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${PLENVAR_WINE_RUN})
@@ -52,10 +61,15 @@ if(EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/SaveModlistTest.cpp
     tests/win32/SystemTextTest.cpp
     tests/win32/ValueDialogsTest.cpp
+    tests/win32/VersionInfoTest.cpp
     tests/win32/WinTestMain.cpp
     resources/Plenvar.rc
   )
-  target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest)
+  target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version)
+  # The version test reads the built Plenvar.exe, through Wine's drive Z:.
+  add_dependencies(plenvar_win32_tests Plenvar)
+  target_compile_definitions(plenvar_win32_tests PRIVATE ${PLENVAR_TEST_RELEASE_DEFINITIONS}
+                                                         PLENVAR_TEST_EXE="Z:$<TARGET_FILE:Plenvar>")
   target_link_options(plenvar_win32_tests PRIVATE ${PLENVAR_STATIC_LINK})
   plenvar_warnings(plenvar_win32_tests)
 

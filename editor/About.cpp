@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "common/Text.h"
+#include "resources/Version.h"
 
 namespace editor {
 
@@ -17,7 +18,10 @@ constexpr std::wstring_view kPortCredit = L"The Zorvane authors (Zorvane)";
 constexpr std::wstring_view kReleasedBy = L"Released by ";
 constexpr std::wstring_view kReleaser = L"the Plenvar authors";
 constexpr std::wstring_view kReleaseSeparator = L" - ";
-constexpr std::wstring_view kReleaseDate = L"2026-12-22";
+// The version and the release date are the build's (set once per release).
+constexpr std::wstring_view kTitlePrefix = L"About ";
+constexpr std::wstring_view kVersion = PLENVAR_VERSION_SHORT_W;
+constexpr std::wstring_view kReleaseDate = PLENVAR_RELEASE_DATE_W;
 
 std::wstring Join(std::initializer_list<std::wstring_view> pieces) {
   std::wstring joined;
@@ -43,7 +47,7 @@ Message AboutBox() {
     if (i > 0) text += text::kCrLf;
     text += lines[i];
   }
-  return Message{text, std::wstring(kAboutTitle), box::kIconInformation | box::kOk};
+  return Message{text, Join({kTitlePrefix, kVersion}), box::kIconInformation | box::kOk};
 }
 
 void ShowAbout(Desktop& desktop) {

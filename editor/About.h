@@ -7,7 +7,6 @@
 
 namespace editor {
 
-inline constexpr std::wstring_view kAboutTitle = L"About 0.1";
 inline constexpr std::wstring_view kProjectAddress = L"https://plenvar.example.org/";
 
 Message AboutBox();

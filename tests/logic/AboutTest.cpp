@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "common/Text.h"
+#include "tests/shared/ConfiguredRelease.h"
 
 namespace {
 
 TEST(About, ShowsEightLinesWithInformationIconAndOk) {
   const auto box = editor::AboutBox();
-  EXPECT_EQ(box.title, L"About 0.1");
+  EXPECT_EQ(box.title, configured::kAboutTitle);
   EXPECT_EQ(box.flags, 64u);
   // Lines are joined by CR LF, and no line holds a break of its own.
   const auto marked = text::ReplaceAll(box.text, L"\r\n", L"\x1");
@@ -25,7 +26,7 @@ TEST(About, ShowsEightLinesWithInformationIconAndOk) {
   EXPECT_EQ(lines[5], L"");
   EXPECT_TRUE(lines[6].starts_with(L"Released by "));
   const auto date = lines[6].substr(lines[6].rfind(L" - ") + 3);
-  EXPECT_FALSE(date.empty());
+  EXPECT_EQ(date, configured::kReleaseDate);
   EXPECT_EQ(date.find_first_not_of(L"0123456789-"), std::wstring::npos) << "date in digits";
   EXPECT_EQ(lines[7], editor::kProjectAddress);
 }

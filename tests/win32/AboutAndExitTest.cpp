@@ -1,3 +1,4 @@
+#include "tests/shared/ConfiguredRelease.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -6,7 +7,7 @@ using driver::Responder;
 
 TEST_F(MainWindowTest, AboutBoxShowsItsEightLines) {
   Responder responder;
-  responder.ExpectBox(L"About 0.1", IDOK);
+  responder.ExpectBox(configured::kAboutTitle, IDOK);
   responder.Run([&] { Choose(ids::kMnuHelpAbout); });
   ASSERT_EQ(responder.seen.size(), 1u);
   const auto& box = responder.seen[0];
@@ -20,8 +21,10 @@ TEST_F(MainWindowTest, AboutBoxShowsItsEightLines) {
             L"     The Plenvar authors (Doom icon)\r\n"
             L"     The Zorvane authors (Zorvane)\r\n"
             L"\r\n"
-            L"Released by the Plenvar authors - 2026-12-22\r\n"
-            L"https://plenvar.example.org/");
+            L"Released by the Plenvar authors - " +
+                configured::kReleaseDate +
+                L"\r\n"
+                L"https://plenvar.example.org/");
   EXPECT_TRUE(IsWindow(window));
 }
 
