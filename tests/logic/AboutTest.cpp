@@ -28,7 +28,7 @@ TEST(About, ShowsEightLinesWithInformationIconAndOk) {
   const auto date = lines[6].substr(lines[6].rfind(L" - ") + 3);
   EXPECT_EQ(date, configured::kReleaseDate);
   EXPECT_EQ(date.find_first_not_of(L"0123456789-"), std::wstring::npos) << "date in digits";
-  EXPECT_EQ(lines[7], editor::kProjectAddress);
+  EXPECT_EQ(lines[7], L"https://plenvar.example.org/");
 }
 
 }  // namespace

@@ -114,7 +114,9 @@ TEST(ShowOpen, DialogFailureIsReported) {
 TEST(ShowOpen, SelectionTooLongIsSaidInAnErrorBox) {
   ScriptedDesktop desktop;
   desktop.ExpectFileDialog(testing_desktop::Fails(kErrorBufferTooSmall));
-  desktop.ExpectMessage(ErrorBox(kSelectionTooLong));
+  desktop.ExpectMessage(
+      ErrorBox(L"The selected files do not fit into the file dialog's buffer.\r\n"
+               L"Select fewer files at a time."));
   EXPECT_EQ(ShowOpen(desktop, kFilter, kOfnExplorer | kOfnAllowMultiSelect), L"");
 }
 
@@ -133,6 +135,7 @@ TEST(ShowSave, PadsTheDefaultNameAndReturnsTheChosenPath) {
 
 TEST(ShowSave, AsksBeforeAnExistingFileAndNoReturnsEmpty) {
   for (const auto answer : {Answer::Yes, Answer::No}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "answered Yes" : "answered No");
     ScriptedDesktop desktop;
     desktop.plainFiles.insert(L"C:\\mods\\list.txt");
     desktop.ExpectFileDialog(Chooses(L"C:\\mods\\list.txt"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/logic/ScriptedDesktop.h"
 
 namespace {
@@ -59,6 +61,7 @@ TEST_F(CreateModlist, WritesTheListAndOneBreakThenClearsOnYes) {
 
 TEST_F(CreateModlist, NoToClearingKeepsTheListSoASecondSaveWritesItAgain) {
   for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first save" : "second save");
     desktop.ExpectFileDialog(Chooses(L"C:\\other name"));
     if (round == 1) {
       desktop.ExpectMessage(
@@ -148,14 +151,15 @@ TEST(ModlistFileText, EndsWithExactlyOneAddedBreak) {
 namespace {
 
 TEST(CreateModlistOfBlanks, SpacesOrBreaksOnlyAreNotEmptyAndAreWritten) {
-  for (const std::wstring list : {L"   ", L"\r\n"}) {
+  for (const auto& [list, name] : {std::pair{L"   ", "spaces"}, std::pair{L"\r\n", "a break"}}) {
+    SCOPED_TRACE(name);
     ScriptedDesktop desktop;
     desktop.texts[Field::Modlist] = list;
     desktop.ExpectFileDialog(Chooses(kPath));
     desktop.ExpectMessage(kClearQuestion, Answer::No);
     editor::CreateModlist(desktop);
-    std::string expected(list.begin(), list.end());
-    EXPECT_EQ(desktop.files[kPath], expected + "\r\n");
+    const std::wstring typed = list;
+    EXPECT_EQ(desktop.files[kPath], std::string(typed.begin(), typed.end()) + "\r\n");
   }
 }
 

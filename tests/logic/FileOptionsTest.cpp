@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <utility>
 #include "tests/logic/CaseNames.h"
 
 #include "parameters/OptionCommands.h"
@@ -107,7 +109,9 @@ TEST(FileReplace, YesAndANewChoiceReplacesTheOldList) {
 }
 
 TEST(FileOption, CancelWithoutAnEarlierOptionChangesNothing) {
-  for (const auto option : {OptionId::Deh, OptionId::File}) {
+  for (const auto& [option, name] :
+       {std::pair{OptionId::Deh, "-deh"}, std::pair{OptionId::File, "-file"}}) {
+    SCOPED_TRACE(name);
     ScriptedDesktop desktop;
     desktop.texts[Field::Parameters] = L"-avg ";
     desktop.ExpectFileDialog(testing_desktop::Cancels());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/TestText.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ using testing_desktop::ScriptedDesktop;
 TEST(ChooseIwad, SetsTheBareNameAsTheDialogGaveIt) {
   for (const auto& [path, name] : {std::pair{L"C:\\GAMES\\DOOM2.WAD", L"DOOM2.WAD"},
                                    std::pair{L"D:\\iwads\\freedoom2.wad", L"freedoom2.wad"}}) {
+    SCOPED_TRACE(test_text::Utf8(path));
     ScriptedDesktop desktop;
     desktop.texts[Field::Iwad] = L"TNT.WAD";
     desktop.ExpectFileDialog(Chooses(path));

@@ -1,6 +1,8 @@
 #include "editor/ModlistEntry.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 #include "tests/logic/CaseNames.h"
 
 #include "tests/logic/ScriptedDesktop.h"
@@ -67,8 +69,10 @@ TEST(AddToModlist, AppendsTheLineAndEmptiesTheFourFields) {
   Fill(desktop, L"Castle", L"DOOM2.WAD");
   editor::AddToModlist(desktop);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Old,DOOM.WAD\r\nCastle,DOOM2.WAD,-avg,d\r\n");
-  for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
-    EXPECT_EQ(desktop.texts[field], L"");
+  for (const auto& [field, name] :
+       {std::pair{Field::ModName, "mod name"}, std::pair{Field::Iwad, "IWAD"},
+        std::pair{Field::Parameters, "parameters"}, std::pair{Field::Description, "description"}}) {
+    EXPECT_EQ(desktop.texts[field], L"") << name;
   }
 }
 
@@ -127,15 +131,16 @@ TEST_P(AddToModlistCheck, ReportsAndChangesNothing) {
   EXPECT_EQ(desktop.texts, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AddToModlistCheck,
-                         testing::Values(CheckCase{"NoName", L"", L"DOOM.WAD", editor::kSetModName},
-                                         CheckCase{"NoIwad", L"Castle", L"", editor::kSelectIwad},
-                                         CheckCase{"NeitherReportsTheNameFirst", L"", L"",
-                                                   editor::kSetModName}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddToModlistCheck,
+    testing::Values(CheckCase{"NoName", L"", L"DOOM.WAD", L"Set the mod name before continuing."},
+                    CheckCase{"NoIwad", L"Castle", L"", L"Select the Doom IWAD before continuing."},
+                    CheckCase{"NeitherReportsTheNameFirst", L"", L"",
+                              L"Set the mod name before continuing."}),
+    CaseName());
 
 TEST(AddToModlist, ErrorBoxIsTitledErrorWithCriticalIconAndOk) {
-  const auto box = ErrorBox(editor::kSetModName);
+  const auto box = ErrorBox(L"Set the mod name before continuing.");
   EXPECT_EQ(box.title, L"Error");
   EXPECT_EQ(box.flags, 16u);
   EXPECT_EQ(box.text, L"Set the mod name before continuing.");

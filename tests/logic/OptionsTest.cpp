@@ -9,6 +9,7 @@
 #include "parameters/ValueDialogs.h"
 #include "parameters/modPublicVariables.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/TestText.h"
 
 namespace {
 
@@ -17,11 +18,13 @@ using testing_desktop::ScriptedDesktop;
 
 TEST(OptionTable, ListsTheEightOptionsInMenuOrder) {
   std::wstring captions;
+  std::wstring words;
   for (const auto& option : kOptions) {
     captions += std::wstring(option.caption) + L"|";
-    EXPECT_EQ(option.word, std::wstring(option.caption) + L" ");
+    words += std::wstring(option.word) + L"|";
   }
   EXPECT_EQ(captions, L"-avg|-deh|-episode|-file|-loadgame|-skill|-turbo|-warp|");
+  EXPECT_EQ(words, L"-avg |-deh |-episode |-file |-loadgame |-skill |-turbo |-warp |");
 }
 
 struct PresenceCase {
@@ -115,6 +118,7 @@ TEST(SwitchOption, AppendsOrRefuses) {
 
 TEST(SwitchOption, HandTypedVariantsThatAreNotPresentGetTheWordAppended) {
   for (const std::wstring typed : {L"-AVG ", L"-turbo -avg"}) {
+    SCOPED_TRACE(test_text::Utf8(typed));
     ScriptedDesktop desktop;
     desktop.texts[Field::Parameters] = typed;
     RunOptionCommand(desktop, OptionId::Avg);
@@ -123,26 +127,28 @@ TEST(SwitchOption, HandTypedVariantsThatAreNotPresentGetTheWordAppended) {
 }
 
 struct QuestionCase {
+  const char* name;
   OptionId option;
+  std::wstring word;
   ValueDialog dialog;
   std::wstring question;
   std::wstring secondItems;  // the option text when the second item of each list is chosen
 };
 
 const QuestionCase kValueQuestions[] = {
-    {OptionId::Episode, ValueDialog::Episode,
+    {"Episode", OptionId::Episode, L"-episode ", ValueDialog::Episode,
      L"Command Line Parameter \"-episode\" is already being used.\r\nDo you want to select a "
      L"different episode?",
      L"-episode 2 "},
-    {OptionId::LoadGame, ValueDialog::LoadGame,
+    {"LoadGame", OptionId::LoadGame, L"-loadgame ", ValueDialog::LoadGame,
      L"Command Line Parameter \"-loadgame\" is already being used.\r\nDo you want to select a "
      L"different save slot?",
      L"-loadgame 1 "},
-    {OptionId::Skill, ValueDialog::Skill,
+    {"Skill", OptionId::Skill, L"-skill ", ValueDialog::Skill,
      L"Command Line Parameter \"-skill\" is already being used.\r\nDo you want to select a "
      L"different skill level?",
      L"-skill 2 "},
-    {OptionId::Warp, ValueDialog::Warp,
+    {"Warp", OptionId::Warp, L"-warp ", ValueDialog::Warp,
      L"Command Line Parameter \"-warp\" is already being used.\r\nDo you want to select a "
      L"different episode and level to warp to?",
      L"-warp 22 "},
@@ -150,8 +156,9 @@ const QuestionCase kValueQuestions[] = {
 
 TEST(ValueOption, NoToTheReplaceQuestionChangesNothing) {
   for (const auto& item : kValueQuestions) {
+    SCOPED_TRACE(item.name);
     ScriptedDesktop desktop;
-    const std::wstring before = L"-avg " + std::wstring(OptionFor(item.option).word) + L"1 ";
+    const std::wstring before = L"-avg " + item.word + L"1 ";
     desktop.texts[Field::Parameters] = before;
     desktop.ExpectMessage(ErrorQuestion(item.question), Answer::No);
     RunOptionCommand(desktop, item.option);
@@ -161,9 +168,9 @@ TEST(ValueOption, NoToTheReplaceQuestionChangesNothing) {
 
 TEST(ValueOption, YesReplacesTheOldValue) {
   for (const auto& item : kValueQuestions) {
+    SCOPED_TRACE(item.name);
     ScriptedDesktop desktop;
-    desktop.texts[Field::Parameters] =
-        L"-avg " + std::wstring(OptionFor(item.option).word) + L"1 -turbo ";
+    desktop.texts[Field::Parameters] = L"-avg " + item.word + L"1 -turbo ";
     desktop.ExpectMessage(ErrorQuestion(item.question), Answer::Yes);
     desktop.ExpectValueDialog(item.dialog, [&] {
       // The old option is gone from the field while the dialog is open.

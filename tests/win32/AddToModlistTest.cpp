@@ -14,7 +14,7 @@ TEST_F(MainWindowTest, AddToModlistAppendsTheLineAndEmptiesTheFields) {
   EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\n");
   for (const int id : {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kTxtCommandLineParameters,
                        ids::kTxtDescription}) {
-    EXPECT_EQ(Text(id), L"");
+    EXPECT_EQ(Text(id), L"") << ControlName(id);
   }
   EXPECT_EQ(SendMessageW(Control(ids::kCmbDoomIWADneeded), CB_GETCOUNT, 0, 0), 7);
 
@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, AddToModlistOnALongListKeepsTheSelectionAndShowsTheNewEnt
 }
 
 struct MissingCase {
+  const char* name;
   const wchar_t* modName;
   const wchar_t* iwad;
   const wchar_t* message;
@@ -91,11 +92,12 @@ struct MissingCase {
 
 TEST_F(MainWindowTest, AddToModlistReportsAMissingNameOrIwadAndChangesNothing) {
   const MissingCase cases[] = {
-      {L"", L"DOOM.WAD", L"Set the mod name before continuing."},
-      {L"Castle", L"", L"Select the Doom IWAD before continuing."},
-      {L"", L"", L"Set the mod name before continuing."},
+      {"NoName", L"", L"DOOM.WAD", L"Set the mod name before continuing."},
+      {"NoIwad", L"Castle", L"", L"Select the Doom IWAD before continuing."},
+      {"NeitherReportsTheNameFirst", L"", L"", L"Set the mod name before continuing."},
   };
   for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
     SetText(ids::kTxtModname, item.modName);
     SetText(ids::kCmbDoomIWADneeded, item.iwad);
     SetText(ids::kTxtCommandLineParameters, L"-avg ");

@@ -14,6 +14,42 @@
 
 namespace ids = editor::ids;
 
+// A control of the main window by its name, for the trace of a failed check.
+inline std::string ControlName(int id) {
+  switch (id) {
+    case ids::kLblModname:
+      return "lblModname";
+    case ids::kTxtModname:
+      return "txtModname";
+    case ids::kLblDoomIWADneeded:
+      return "lblDoomIWADneeded";
+    case ids::kCmdDoomIWADneeded:
+      return "cmdDoomIWADneeded";
+    case ids::kCmbDoomIWADneeded:
+      return "cmbDoomIWADneeded";
+    case ids::kLblCommandLineParameters:
+      return "lblCommandLineParameters";
+    case ids::kCmdCommandLineParameters:
+      return "cmdCommandLineParameters";
+    case ids::kTxtCommandLineParameters:
+      return "txtCommandLineParameters";
+    case ids::kLblDescription:
+      return "lblDescription";
+    case ids::kTxtDescription:
+      return "txtDescription";
+    case ids::kCmdAddtoModlist:
+      return "cmdAddtoModlist";
+    case ids::kLblModlist:
+      return "lblModlist";
+    case ids::kTxtModlist:
+      return "txtModlist";
+    case ids::kCmdCreateModlist:
+      return "cmdCreateModlist";
+    default:
+      return "control #" + std::to_string(id);
+  }
+}
+
 // The command ID of an item of the pop-up option menu.
 inline int OptionCommand(parameters::OptionId id) {
   int index = 0;

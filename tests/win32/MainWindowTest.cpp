@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, ControlsHaveTheirKindsAndRoles) {
     return static_cast<DWORD>(GetWindowLongPtrW(Control(id), GWL_STYLE));
   };
   for (const int id : {ids::kTxtDescription, ids::kTxtModlist}) {
-    SCOPED_TRACE(id);
+    SCOPED_TRACE(ControlName(id));
     EXPECT_TRUE(style(id) & ES_MULTILINE);
     EXPECT_TRUE(style(id) & ES_WANTRETURN) << "Enter inserts a line break";
     EXPECT_TRUE(style(id) & WS_HSCROLL);
@@ -128,20 +128,38 @@ TEST_F(MainWindowTest, ControlsHaveTheirKindsAndRoles) {
     EXPECT_TRUE(style(id) & ES_AUTOHSCROLL) << "no word wrap";
   }
   for (const int id : {ids::kTxtModname, ids::kTxtCommandLineParameters}) {
-    EXPECT_FALSE(style(id) & ES_MULTILINE);
+    EXPECT_FALSE(style(id) & ES_MULTILINE) << ControlName(id);
   }
   EXPECT_EQ(style(ids::kCmbDoomIWADneeded) & 0x3, static_cast<DWORD>(CBS_DROPDOWN)) << "editable";
   EXPECT_FALSE(style(ids::kCmbDoomIWADneeded) & CBS_SORT);
   for (const int id : {ids::kCmdDoomIWADneeded, ids::kCmdCommandLineParameters,
                        ids::kCmdAddtoModlist, ids::kCmdCreateModlist}) {
-    EXPECT_EQ(style(id) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON)) << "no default button";
+    EXPECT_EQ(style(id) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON))
+        << ControlName(id) << " is a plain button";
   }
   for (const int id : {ids::kLblModname, ids::kLblDoomIWADneeded, ids::kLblCommandLineParameters,
                        ids::kLblDescription, ids::kLblModlist}) {
+    SCOPED_TRACE(ControlName(id));
     EXPECT_FALSE(style(id) & WS_TABSTOP);
     EXPECT_TRUE(style(id) & SS_NOPREFIX) << "no access keys";
   }
-  EXPECT_EQ(SendMessageW(window, DM_GETDEFID, 0, 0) & 0xFFFF, 0) << "no default button";
+}
+
+// No button is the window's default: Enter in the mod name box (a box that
+// takes no line break) neither adds the entry nor saves, and types nothing.
+TEST_F(MainWindowTest, EnterInTheModNameBoxPressesNoButton) {
+  SetText(ids::kTxtModname, L"Castle");
+  SetText(ids::kCmbDoomIWADneeded, L"DOOM2.WAD");  // an entry Add to Modlist would take
+  SetText(ids::kTxtModlist, L"Old,TNT.WAD\r\n");   // a list Create Modlist would save
+  SetFocus(Control(ids::kTxtModname));
+  SendMessageW(Control(ids::kTxtModname), EM_SETSEL, 6, 6);
+  driver::Responder responder;  // any dialog that opens fails the test
+  responder.Run([&] { PressKey(VK_RETURN); });
+  EXPECT_EQ(Text(ids::kTxtModname), L"Castle");
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"DOOM2.WAD");
+  EXPECT_EQ(Text(ids::kTxtModlist), L"Old,TNT.WAD\r\n");
+  EXPECT_EQ(GetFocus(), Control(ids::kTxtModname));
+  EXPECT_TRUE(IsWindow(window));
 }
 
 TEST_F(MainWindowTest, IwadListOffersTheSevenItemsUnsorted) {
@@ -152,7 +170,7 @@ TEST_F(MainWindowTest, IwadListOffersTheSevenItemsUnsorted) {
   for (int i = 0; i < 7; ++i) {
     wchar_t item[64] = {};
     SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
-    EXPECT_STREQ(item, items[i]);
+    EXPECT_STREQ(item, items[i]) << "item " << i;
   }
   EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"");
 }
@@ -160,7 +178,7 @@ TEST_F(MainWindowTest, IwadListOffersTheSevenItemsUnsorted) {
 TEST_F(MainWindowTest, StartsEmptyWithTheFocusInTheModName) {
   for (const int id : {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kTxtCommandLineParameters,
                        ids::kTxtDescription, ids::kTxtModlist}) {
-    EXPECT_EQ(Text(id), L"");
+    EXPECT_EQ(Text(id), L"") << ControlName(id);
   }
   EXPECT_EQ(GetFocus(), Control(ids::kTxtModname));
 }
@@ -185,12 +203,14 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
   for (std::size_t i = 1; i < std::size(order); ++i) {
     PressKey(VK_TAB);
     EXPECT_TRUE(HasFocus(Control(order[i])))
-        << "step " << i << ": focus is on #" << GetDlgCtrlID(GetFocus());
+        << "Tab " << i << " should reach " << ControlName(order[i]) << ", focus is on "
+        << ControlName(GetDlgCtrlID(GetFocus()));
   }
 }
 
 TEST_F(MainWindowTest, EnterInAMultiLineBoxInsertsALineBreak) {
   for (const int id : {ids::kTxtDescription, ids::kTxtModlist}) {
+    SCOPED_TRACE(ControlName(id));
     SetText(id, L"first");
     SetFocus(Control(id));
     SendMessageW(Control(id), EM_SETSEL, 5, 5);

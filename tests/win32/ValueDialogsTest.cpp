@@ -4,6 +4,7 @@
 #include "common/win32/Dpi.h"
 #include "parameters/win32/ValueDialogIds.h"
 #include "tests/logic/CaseNames.h"
+#include "tests/shared/TestText.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -105,17 +106,19 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
   EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
 
   for (const auto& place : expected.controls) {
+    SCOPED_TRACE(test_text::Utf8(place.className) + " \"" + test_text::Utf8(place.caption) +
+                 "\" #" + std::to_string(place.id));
     const HWND control = GetDlgItem(dialog, place.id);
-    ASSERT_NE(control, nullptr) << place.id;
+    ASSERT_NE(control, nullptr);
     EXPECT_EQ(ClassOf(control), place.className);
     if (place.caption[0] != L'\0') {
       EXPECT_EQ(TextOf(control), place.caption);
     }
     const RECT rect = driver::ClientRectIn(control, dialog);
-    EXPECT_EQ(rect.left, scale(place.left)) << place.id;
-    EXPECT_EQ(rect.top, scale(place.top)) << place.id;
-    EXPECT_EQ(rect.right - rect.left, scale(place.width)) << place.id;
-    EXPECT_EQ(rect.bottom - rect.top, scale(place.height)) << place.id;
+    EXPECT_EQ(rect.left, scale(place.left));
+    EXPECT_EQ(rect.top, scale(place.top));
+    EXPECT_EQ(rect.right - rect.left, scale(place.width));
+    EXPECT_EQ(rect.bottom - rect.top, scale(place.height));
   }
   const auto controlStyle = [&](int id) {
     return static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(dialog, id), GWL_STYLE));
@@ -123,6 +126,7 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
   EXPECT_EQ(controlStyle(IDOK) & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON));
   EXPECT_EQ(controlStyle(IDCANCEL) & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
   for (std::size_t i = 0; i < expected.lists.size(); ++i) {
+    SCOPED_TRACE("list " + std::to_string(i + 1));
     const HWND list = GetDlgItem(dialog, expected.controls[i].id);
     EXPECT_EQ(controlStyle(expected.controls[i].id) & 0x3, static_cast<DWORD>(CBS_DROPDOWNLIST))
         << "nothing can be typed";
