@@ -10,7 +10,10 @@ sums_file=SHA256SUMS
 # it is not set already).
 release_epoch() {
   if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+    if ! SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null); then
+      echo "No git history here: set SOURCE_DATE_EPOCH to the release's time (seconds since 1970)." >&2
+      exit 1
+    fi
   fi
   export SOURCE_DATE_EPOCH
 }

@@ -1,18 +1,23 @@
-// The version resource of the built Plenvar.exe, read the way Explorer reads
-// it, against the version the build was configured with; and the PE header
-// and resource directory, which must carry no time of the build.
+// The built Plenvar.exe itself, the file a player downloads: its version
+// resource, read the way Explorer reads it, against the version the build was
+// configured with; its PE header and resource directory, which must carry no
+// time of the build; the DLLs it needs; and that it starts and ends.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/win32/Handles.h"
 #include "tests/shared/ConfiguredRelease.h"
+#include "tests/win32/Driver.h"
 
 namespace {
 
@@ -35,7 +40,7 @@ std::wstring StringValue(std::vector<unsigned char>& block, const std::wstring& 
   return std::wstring(static_cast<const wchar_t*>(value));
 }
 
-TEST(VersionInfo, FileAndProductVersionAreTheConfiguredVersion) {
+TEST(ReleasedExe, FileAndProductVersionAreTheConfiguredVersion) {
   auto block = VersionBlock();
   ASSERT_FALSE(block.empty()) << "no version resource in the exe, error " << GetLastError();
 
@@ -91,6 +96,24 @@ class ExeImage : public testing::Test {
     return 0;
   }
 
+  // A record of type T at a relative virtual address, or false when the file
+  // does not hold it.
+  template <typename T>
+  bool Read(DWORD rva, T& record) const {
+    const std::size_t at = OffsetOf(rva);
+    if (at == 0 || at + sizeof(T) > bytes.size()) return false;
+    std::memcpy(&record, bytes.data() + at, sizeof(T));
+    return true;
+  }
+
+  // The NUL-ended name at a relative virtual address, upper-cased.
+  std::string NameAt(DWORD rva) const {
+    std::string name;
+    for (std::size_t at = OffsetOf(rva); at != 0 && at < bytes.size() && bytes[at] != 0; ++at)
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(bytes[at])));
+    return name;
+  }
+
   std::vector<char> bytes;
   IMAGE_DOS_HEADER dos{};
   IMAGE_NT_HEADERS32 nt{};
@@ -101,15 +124,78 @@ TEST_F(ExeImage, CarriesNoBuildTime) {
 
   const auto& resources = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE];
   ASSERT_NE(resources.VirtualAddress, 0u) << "no resources";
-  const std::size_t at = OffsetOf(resources.VirtualAddress);
-  ASSERT_NE(at, 0u);
-  ASSERT_LE(at + sizeof(IMAGE_RESOURCE_DIRECTORY), bytes.size());
   IMAGE_RESOURCE_DIRECTORY root{};
-  std::memcpy(&root, bytes.data() + at, sizeof(root));
+  ASSERT_TRUE(Read(resources.VirtualAddress, root));
   EXPECT_EQ(root.TimeDateStamp, 0u) << "build time in the resource directory";
 
   // A stripped exe needs no debug directory, which would carry a time of its own.
   EXPECT_EQ(nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DEBUG].Size, 0u);
+}
+
+// One file with nothing beside it: every DLL it loads comes with Windows.
+TEST_F(ExeImage, NeedsOnlyWindowsOwnDlls) {
+  const std::set<std::string> windows = {"COMCTL32.DLL", "COMDLG32.DLL", "GDI32.DLL",
+                                         "KERNEL32.DLL", "MSVCRT.DLL",   "USER32.DLL"};
+  const auto& imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  ASSERT_NE(imports.VirtualAddress, 0u) << "no import table";
+  std::set<std::string> needed;
+  for (DWORD rva = imports.VirtualAddress;; rva += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    IMAGE_IMPORT_DESCRIPTOR entry{};
+    ASSERT_TRUE(Read(rva, entry)) << "import table runs off the file";
+    if (entry.Name == 0) break;
+    needed.insert(NameAt(entry.Name));
+  }
+  EXPECT_TRUE(needed.contains("USER32.DLL")) << "import table not read";
+  for (const auto& dll : needed)
+    EXPECT_TRUE(windows.contains(dll)) << dll << " is not Windows' own";
+}
+
+struct WindowSearch {
+  DWORD process;
+  HWND found;
+};
+
+BOOL CALLBACK OnTopLevelWindow(HWND window, LPARAM data) {
+  auto& search = *reinterpret_cast<WindowSearch*>(data);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search.process || !IsWindowVisible(window) || driver::TextOf(window) != L"Plenvar")
+    return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+// The process's visible top-level window titled "Plenvar", or nullptr.
+HWND MainWindowOf(DWORD process) {
+  WindowSearch search{process, nullptr};
+  EnumWindows(OnTopLevelWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+TEST(ReleasedExe, StartsWithItsWindowAndEndsWhenItIsClosed) {
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION started{};
+  std::wstring commandLine = L"\"" + kExe + L"\"";
+  ASSERT_TRUE(CreateProcessW(kExe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             nullptr, &startup, &started))
+      << "error " << GetLastError();
+  const win32::UniqueHandle process(started.hProcess);
+  const win32::UniqueHandle thread(started.hThread);
+
+  HWND window = nullptr;
+  const bool shown =
+      driver::WaitUntil([&] { return (window = MainWindowOf(started.dwProcessId)); });
+  if (!shown) TerminateProcess(process.get(), 1);
+  ASSERT_TRUE(shown) << "no window titled Plenvar appeared";
+
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  const bool ended = WaitForSingleObject(process.get(), driver::kWaitLimit) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(process.get(), 1);
+  ASSERT_TRUE(ended) << "the program did not end when its window closed";
+  DWORD exitCode = STILL_ACTIVE;
+  ASSERT_TRUE(GetExitCodeProcess(process.get(), &exitCode));
+  EXPECT_EQ(exitCode, 0u);
 }
 
 }  // namespace
