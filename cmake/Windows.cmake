@@ -58,6 +58,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/Driver.cpp
     tests/win32/FileOptionsTest.cpp
     tests/win32/MainWindowTest.cpp
+    tests/win32/ProgramTest.cpp
     tests/win32/ReleasedExeTest.cpp
     tests/win32/SaveModlistTest.cpp
     tests/win32/SystemTextTest.cpp
@@ -66,7 +67,8 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     resources/Plenvar.rc
   )
   target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version)
-  # The released-exe tests read and start the built Plenvar.exe, through Wine's drive Z:.
+  # The released-exe and program tests read and start the built Plenvar.exe,
+  # through Wine's drive Z:.
   add_dependencies(plenvar_win32_tests Plenvar)
   target_compile_definitions(plenvar_win32_tests PRIVATE ${PLENVAR_TEST_RELEASE_DEFINITIONS}
                                                          PLENVAR_TEST_EXE="Z:$<TARGET_FILE:Plenvar>")
