@@ -43,7 +43,7 @@ readme_as_text() {
 # DIST/SHA256SUMS (the zip's and the exe's sums) and prints the zip's path.
 make_package() {
   local exe=$1 version=$2 dist=$3 stage
-  install_packages "${release_packages[@]}"
+  install_packages "${release_packages[@]}" >&2
   release_epoch
   local zip_name=Plenvar-$version-win32.zip
   mkdir -p "$dist"
