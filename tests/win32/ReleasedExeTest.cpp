@@ -1,7 +1,7 @@
 // The built Plenvar.exe itself, the file a player downloads: its version
 // resource, read the way Explorer reads it, against the version the build was
 // configured with; its PE header and resource directory, which must carry no
-// time of the build; the DLLs it needs; and that it starts and ends.
+// time of the build; and the DLLs it needs. (ProgramTest starts it.)
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/win32/Handles.h"
 #include "tests/shared/ConfiguredRelease.h"
-#include "tests/win32/Driver.h"
 
 namespace {
 
@@ -148,54 +146,6 @@ TEST_F(ExeImage, NeedsOnlyWindowsOwnDlls) {
   EXPECT_TRUE(needed.contains("USER32.DLL")) << "import table not read";
   for (const auto& dll : needed)
     EXPECT_TRUE(windows.contains(dll)) << dll << " is not Windows' own";
-}
-
-struct WindowSearch {
-  DWORD process;
-  HWND found;
-};
-
-BOOL CALLBACK OnTopLevelWindow(HWND window, LPARAM data) {
-  auto& search = *reinterpret_cast<WindowSearch*>(data);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != search.process || !IsWindowVisible(window) || driver::TextOf(window) != L"Plenvar")
-    return TRUE;
-  search.found = window;
-  return FALSE;
-}
-
-// The process's visible top-level window titled "Plenvar", or nullptr.
-HWND MainWindowOf(DWORD process) {
-  WindowSearch search{process, nullptr};
-  EnumWindows(OnTopLevelWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
-TEST(ReleasedExe, StartsWithItsWindowAndEndsWhenItIsClosed) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION started{};
-  std::wstring commandLine = L"\"" + kExe + L"\"";
-  ASSERT_TRUE(CreateProcessW(kExe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             nullptr, &startup, &started))
-      << "error " << GetLastError();
-  const win32::UniqueHandle process(started.hProcess);
-  const win32::UniqueHandle thread(started.hThread);
-
-  HWND window = nullptr;
-  const bool shown =
-      driver::WaitUntil([&] { return (window = MainWindowOf(started.dwProcessId)); });
-  if (!shown) TerminateProcess(process.get(), 1);
-  ASSERT_TRUE(shown) << "no window titled Plenvar appeared";
-
-  PostMessageW(window, WM_CLOSE, 0, 0);
-  const bool ended = WaitForSingleObject(process.get(), driver::kWaitLimit) == WAIT_OBJECT_0;
-  if (!ended) TerminateProcess(process.get(), 1);
-  ASSERT_TRUE(ended) << "the program did not end when its window closed";
-  DWORD exitCode = STILL_ACTIVE;
-  ASSERT_TRUE(GetExitCodeProcess(process.get(), &exitCode));
-  EXPECT_EQ(exitCode, 0u);
 }
 
 }  // namespace
