@@ -55,6 +55,12 @@ struct ReadOutcome {
 
 enum class ValueDialog { Episode, LoadGame, Skill, Warp };
 
+// How a dialog went: shown and closed by the user, or never shown and why.
+struct DialogOutcome {
+  bool shown = true;
+  std::wstring reason;  // the system's own words when not shown
+};
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -85,7 +91,8 @@ class Desktop {
   virtual ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) = 0;
 
   // Shows a value dialog modally; it leaves its answer in its result slot.
-  virtual void RunValueDialog(ValueDialog dialog) = 0;
+  // A dialog that could not be shown wrote nothing there.
+  virtual DialogOutcome RunValueDialog(ValueDialog dialog) = 0;
 
   // The file the mod list was last opened from, empty until one is opened;
   // Create Modlist offers it as its default name.

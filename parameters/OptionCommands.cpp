@@ -39,24 +39,18 @@ bool MakeRoomFor(Desktop& desktop, const Option& option) {
   return true;
 }
 
-ValueDialog DialogFor(OptionId id) {
-  switch (id) {
-    case OptionId::Episode:
-      return ValueDialog::Episode;
-    case OptionId::LoadGame:
-      return ValueDialog::LoadGame;
-    case OptionId::Skill:
-      return ValueDialog::Skill;
-    default:
-      return ValueDialog::Warp;
-  }
-}
-
 void RunValue(Desktop& desktop, const Option& option) {
-  if (!MakeRoomFor(desktop, option)) return;
-  const auto dialog = DialogFor(option.id);
-  desktop.RunValueDialog(dialog);
-  Append(desktop, modPublicVariables::ResultSlot(dialog));
+  if (!option.dialog || !MakeRoomFor(desktop, option)) return;
+  const auto outcome = desktop.RunValueDialog(*option.dialog);
+  if (!outcome.shown) {
+    // The slot still holds an earlier answer: nothing is appended.
+    std::wstring report(kDialogNotShown);
+    report += text::kCrLf;
+    report += outcome.reason;
+    desktop.ShowMessage(ErrorBox(report));
+    return;
+  }
+  Append(desktop, modPublicVariables::ResultSlot(*option.dialog));
 }
 
 void RunFiles(Desktop& desktop, const Option& option) {

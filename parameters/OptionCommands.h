@@ -14,6 +14,8 @@ inline constexpr std::wstring_view kFileFilter =
     L"All suported (*.wad; *.deh)|*.wad; *.deh|Doom WADs (*.wad)|*.wad|DeHacked patches "
     L"(*.deh)|*.deh|All files (*.*)|*.*|";
 
+inline constexpr std::wstring_view kDialogNotShown = L"The dialog could not be opened.";
+
 // Appends the option, with its value where it takes one, to the parameters
 // text; refuses a switch that is already there and offers to replace any
 // other option that is.

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "common/Desktop.h"
 
 namespace parameters {
 
@@ -24,6 +27,7 @@ struct Option {
   std::wstring_view word;     // the option followed by one space, "-skill "
   OptionKind kind;
   std::wstring_view question;  // the replace question's second line; empty for switches
+  std::optional<ValueDialog> dialog = std::nullopt;  // the dialog that asks for a Value's value
 };
 
 // In the order of the pop-up menu.
@@ -32,16 +36,16 @@ inline constexpr std::array<Option, 8> kOptions{{
     {OptionId::Deh, L"-deh", L"-deh ", OptionKind::File,
      L"Do you want to select a different DeHacked patch?"},
     {OptionId::Episode, L"-episode", L"-episode ", OptionKind::Value,
-     L"Do you want to select a different episode?"},
+     L"Do you want to select a different episode?", ValueDialog::Episode},
     {OptionId::File, L"-file", L"-file ", OptionKind::FileList,
      L"Do you want to select a different file(s)?"},
     {OptionId::LoadGame, L"-loadgame", L"-loadgame ", OptionKind::Value,
-     L"Do you want to select a different save slot?"},
+     L"Do you want to select a different save slot?", ValueDialog::LoadGame},
     {OptionId::Skill, L"-skill", L"-skill ", OptionKind::Value,
-     L"Do you want to select a different skill level?"},
+     L"Do you want to select a different skill level?", ValueDialog::Skill},
     {OptionId::Turbo, L"-turbo", L"-turbo ", OptionKind::Switch, L""},
     {OptionId::Warp, L"-warp", L"-warp ", OptionKind::Value,
-     L"Do you want to select a different episode and level to warp to?"},
+     L"Do you want to select a different episode and level to warp to?", ValueDialog::Warp},
 }};
 
 const Option& OptionFor(OptionId id);

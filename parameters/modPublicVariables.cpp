@@ -1,5 +1,7 @@
 #include "parameters/modPublicVariables.h"
 
+#include "parameters/ValueDialogs.h"
+
 namespace modPublicVariables {
 
 std::wstring CommandLineParameterEpisode;
@@ -8,17 +10,7 @@ std::wstring CommandLineParameterSkill;
 std::wstring CommandLineParameterWarp;
 
 std::wstring& ResultSlot(ValueDialog dialog) {
-  switch (dialog) {
-    case ValueDialog::Episode:
-      return CommandLineParameterEpisode;
-    case ValueDialog::LoadGame:
-      return CommandLineParameterLoadGame;
-    case ValueDialog::Skill:
-      return CommandLineParameterSkill;
-    case ValueDialog::Warp:
-      break;
-  }
-  return CommandLineParameterWarp;
+  return *parameters::ValueDialogFor(dialog).slot;
 }
 
 }  // namespace modPublicVariables

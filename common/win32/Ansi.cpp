@@ -10,8 +10,8 @@ namespace {
 
 constexpr std::wstring_view kUnknownSystemError = L"System error ";
 constexpr std::wstring_view kSentenceEnd = L".";
-// What a failed call that set no error of its own reports.
-constexpr DWORD kUnexplainedFailure = ERROR_WRITE_FAULT;
+// What a failed conversion that set no error of its own reports.
+constexpr DWORD kConversionFailure = ERROR_NO_UNICODE_TRANSLATION;
 
 EncodedText Failed(DWORD error) {
   EncodedText failed;
@@ -39,11 +39,11 @@ EncodedText Encode(std::wstring_view value, UINT codePage) {
   const int length = static_cast<int>(value.size());
   const int size = WideCharToMultiByte(codePage, flags, value.data(), length, nullptr, 0, nullptr,
                                        usedDefaultOut);
-  if (size <= 0) return Failed(LastError());
+  if (size <= 0) return Failed(LastErrorOr(kConversionFailure));
   encoded.bytes.resize(static_cast<std::size_t>(size));
   if (WideCharToMultiByte(codePage, flags, value.data(), length, encoded.bytes.data(), size,
                           nullptr, usedDefaultOut) != size) {
-    return Failed(LastError());
+    return Failed(LastErrorOr(kConversionFailure));
   }
   encoded.lossy = usedDefault != FALSE;
   return encoded;
@@ -78,9 +78,9 @@ std::wstring SystemErrorText(DWORD error) {
   return message;
 }
 
-DWORD LastError() {
+DWORD LastErrorOr(DWORD fallback) {
   const DWORD error = GetLastError();
-  return error == ERROR_SUCCESS ? kUnexplainedFailure : error;
+  return error == ERROR_SUCCESS ? fallback : error;
 }
 
 }  // namespace win32

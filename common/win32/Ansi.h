@@ -20,7 +20,7 @@ EncodedText Encode(std::wstring_view value, UINT codePage);
 
 std::wstring SystemErrorText(DWORD error);
 
-// The last error, never "success" after a call that failed.
-DWORD LastError();
+// The last error, or `fallback` when a call that failed set none.
+DWORD LastErrorOr(DWORD fallback);
 
 }  // namespace win32

@@ -16,6 +16,8 @@ constexpr DWORD kNotReplaceable = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDE
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_DIRECTORY;
 // How many names are tried for the temporary file before the save gives up.
 constexpr unsigned kTemporaryNameTries = 256;
+// What a failed file call that set no error of its own reports.
+constexpr DWORD kWriteFailure = ERROR_WRITE_FAULT;
 // The largest piece handed to WriteFile at once.
 constexpr std::size_t kWriteChunk = 1 << 20;
 
@@ -52,7 +54,7 @@ TemporaryFile CreateTemporaryFile(const std::wstring& target) {
         ::win32::OwnFile(CreateFileW(temporary.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
     if (temporary.handle) return temporary;
-    temporary.error = ::win32::LastError();
+    temporary.error = ::win32::LastErrorOr(kWriteFailure);
     if (temporary.error != ERROR_FILE_EXISTS && temporary.error != ERROR_ALREADY_EXISTS) break;
   }
   return temporary;
@@ -69,11 +71,11 @@ WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& by
   auto temporary = CreateTemporaryFile(path);
   if (!temporary.handle) return Failure(temporary.error);
   DWORD error = ERROR_SUCCESS;
-  if (!WriteAll(temporary.handle.get(), bytes)) error = ::win32::LastError();
+  if (!WriteAll(temporary.handle.get(), bytes)) error = ::win32::LastErrorOr(kWriteFailure);
   temporary.handle.reset();
   if (error == ERROR_SUCCESS && !MoveFileExW(temporary.path.c_str(), path.c_str(),
                                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = ::win32::LastError();
+    error = ::win32::LastErrorOr(kWriteFailure);
   }
   if (error != ERROR_SUCCESS) {
     DeleteFileW(temporary.path.c_str());

@@ -100,8 +100,8 @@ WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const st
   return win32::ReplaceFileContents(path, bytes);
 }
 
-void MainDesktop::RunValueDialog(ValueDialog dialog) {
-  parameters::win32::ShowValueDialog(window_, instance_, dialog);
+DialogOutcome MainDesktop::RunValueDialog(ValueDialog dialog) {
+  return parameters::win32::ShowValueDialog(window_, instance_, dialog);
 }
 
 }  // namespace editor::win32

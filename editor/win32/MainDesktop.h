@@ -21,7 +21,7 @@ class MainDesktop final : public Desktop {
   std::wstring FromAnsi(const std::string& bytes) override;
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
   ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
-  void RunValueDialog(ValueDialog dialog) override;
+  DialogOutcome RunValueDialog(ValueDialog dialog) override;
 
  private:
   HWND Control(Field field) const;

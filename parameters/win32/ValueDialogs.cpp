@@ -1,83 +1,28 @@
 #include "parameters/win32/ValueDialogs.h"
 
-#include <array>
-#include <span>
 #include <string>
 
+#include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
 #include "parameters/ValueDialogs.h"
-#include "parameters/win32/ValueDialogIds.h"
 
 namespace parameters::win32 {
 
 namespace {
 
-struct Placement {
-  int id;
-  int left;
-  int top;
-  int width;
-  int height;
-};
+static_assert(IDC_CMD_OK == IDOK && IDC_CMD_CANCEL == IDCANCEL);
 
-struct DialogLayout {
-  int templateId;
-  int firstList;
-  int secondList;  // 0 when the dialog has one list
-  int clientWidth;
-  int clientHeight;
-  std::span<const Placement> controls;
-};
+// What DialogBoxParamW reports when it fails without saying why.
+constexpr DWORD kDialogFailure = ERROR_INVALID_WINDOW_HANDLE;
 
-// Pixels at 96 DPI.
-constexpr std::array kEpisodePlacements{
-    Placement{IDC_CMB_EPISODE, 8, 8, 153, 21},
-    Placement{IDOK, 24, 40, 65, 25},
-    Placement{IDCANCEL, 96, 40, 65, 25},
-};
-constexpr std::array kLoadGamePlacements{
-    Placement{IDC_CMB_SAVESLOT, 8, 8, 153, 21},
-    Placement{IDOK, 24, 40, 65, 25},
-    Placement{IDCANCEL, 96, 40, 65, 25},
-};
-constexpr std::array kSkillPlacements{
-    Placement{IDC_CMB_SKILL, 8, 8, 153, 21},
-    Placement{IDOK, 24, 40, 65, 25},
-    Placement{IDCANCEL, 96, 40, 65, 25},
-};
-constexpr std::array kWarpPlacements{
-    Placement{IDC_LBL_EPISODE, 8, 8, 41, 17}, Placement{IDC_CMB_EPISODE, 8, 24, 73, 21},
-    Placement{IDC_LBL_LEVEL, 88, 8, 33, 17},  Placement{IDC_CMB_LEVEL, 88, 24, 73, 21},
-    Placement{IDOK, 24, 56, 65, 25},          Placement{IDCANCEL, 96, 56, 65, 25},
-};
-
-constexpr int kClientWidth = 169;
-constexpr int kOneListHeight = 81;
-constexpr int kWarpHeight = 97;
-
-DialogLayout LayoutOf(ValueDialog dialog) {
-  switch (dialog) {
-    case ValueDialog::Episode:
-      return {IDD_FRM_EPISODE, IDC_CMB_EPISODE, 0,
-              kClientWidth,    kOneListHeight,  kEpisodePlacements};
-    case ValueDialog::LoadGame:
-      return {IDD_FRM_LOADGAME, IDC_CMB_SAVESLOT, 0,
-              kClientWidth,     kOneListHeight,   kLoadGamePlacements};
-    case ValueDialog::Skill:
-      return {IDD_FRM_SKILL, IDC_CMB_SKILL, 0, kClientWidth, kOneListHeight, kSkillPlacements};
-    case ValueDialog::Warp:
-      break;
-  }
-  return {IDD_FRM_WARP, IDC_CMB_EPISODE, IDC_CMB_LEVEL, kClientWidth, kWarpHeight, kWarpPlacements};
-}
+int templateForTests = 0;
 
 // Lives on ShowValueDialog's stack while the dialog is open.
 struct DialogState {
-  ValueDialog dialog;
-  DialogLayout layout;
+  const ValueDialogRow& row;
   ::win32::UniqueFont font;
 };
 
@@ -97,9 +42,28 @@ void Fill(HWND list, std::span<const std::wstring_view> items) {
   }
 }
 
-void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
-  ::win32::SizeToClient(window, ::win32::Scale(layout.clientWidth, dpi),
-                        ::win32::Scale(layout.clientHeight, dpi), dpi);
+void Place(HWND window, const Placement& place, HFONT font, UINT dpi) {
+  const HWND control = GetDlgItem(window, place.id);
+  SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  ::win32::PlaceControl(control, place.left, place.top, place.width, place.height, dpi);
+}
+
+// Gives every control the font for `dpi` and its scaled place, and sizes the
+// dialog to its client area. The old font goes only after the controls have the new one.
+void ApplyDpi(HWND window, DialogState& state, UINT dpi) {
+  auto font = ::win32::CreateDialogFont(dpi);
+  for (const auto& list : state.row.lists) {
+    Place(window, list.place, font.get(), dpi);
+    if (list.labelPlace) Place(window, *list.labelPlace, font.get(), dpi);
+  }
+  Place(window, state.row.ok, font.get(), dpi);
+  Place(window, state.row.cancel, font.get(), dpi);
+  state.font = std::move(font);
+  ::win32::SizeToClient(window, ::win32::Scale(state.row.clientWidth, dpi),
+                        ::win32::Scale(state.row.clientHeight, dpi), dpi);
+}
+
+void CentreOnOwner(HWND window) {
   RECT owner{};
   const HWND ownerWindow = GetWindow(window, GW_OWNER);
   if (ownerWindow) {
@@ -112,38 +76,34 @@ void SizeAndCentre(HWND window, const DialogLayout& layout, UINT dpi) {
 
 void OnInitDialog(HWND window, DialogState& state) {
   SetWindowLongPtrW(window, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
-  const UINT dpi = ::win32::DpiForWindow(window);
-  state.font = ::win32::CreateDialogFont(dpi);
-
-  SetWindowTextW(window, std::wstring(Caption(state.dialog)).c_str());
+  SetWindowTextW(window, std::wstring(state.row.caption).c_str());
   SetText(window, IDOK, kOkButton);
   SetText(window, IDCANCEL, kCancelButton);
-  Fill(GetDlgItem(window, state.layout.firstList), FirstListItems(state.dialog));
-  if (state.layout.secondList != 0) {
-    SetText(window, IDC_LBL_EPISODE, kEpisodeLabel);
-    SetText(window, IDC_LBL_LEVEL, kLevelLabel);
-    Fill(GetDlgItem(window, state.layout.secondList), kLevelItems);
+  for (const auto& list : state.row.lists) {
+    Fill(GetDlgItem(window, list.place.id), list.items);
+    if (list.labelPlace) SetText(window, list.labelPlace->id, list.label);
   }
-  for (const auto& placement : state.layout.controls) {
-    const HWND control = GetDlgItem(window, placement.id);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font.get()), FALSE);
-    ::win32::PlaceControl(control, placement.left, placement.top, placement.width, placement.height,
-                          dpi);
-  }
-  SizeAndCentre(window, state.layout, dpi);
-  SetFocus(GetDlgItem(window, state.layout.firstList));
+  ApplyDpi(window, state, ::win32::DpiForWindow(window));
+  CentreOnOwner(window);
+  SetFocus(GetDlgItem(window, state.row.lists.front().place.id));
 }
 
-int Chosen(HWND window, int list) {
-  if (list == 0) return kNothingChosen;
-  const auto index = SendDlgItemMessageW(window, list, CB_GETCURSEL, 0, 0);
+void OnDpiChanged(HWND window, DialogState& state, UINT dpi, const RECT& suggested) {
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ApplyDpi(window, state, dpi);
+}
+
+int Chosen(HWND window, const DialogState& state, std::size_t list) {
+  if (list >= state.row.lists.size()) return kNothingChosen;
+  const auto index =
+      SendDlgItemMessageW(window, state.row.lists[list].place.id, CB_GETCURSEL, 0, 0);
   return index == CB_ERR ? kNothingChosen : static_cast<int>(index);
 }
 
 void OnOk(HWND window, const DialogState& state) {
-  const ValueChoice choice{Chosen(window, state.layout.firstList),
-                           Chosen(window, state.layout.secondList)};
-  if (const auto problem = OnValueDialogOk(state.dialog, choice)) {
+  const ValueChoice choice{Chosen(window, state, 0), Chosen(window, state, 1)};
+  if (const auto problem = OnValueDialogOk(state.row.dialog, choice)) {
     ::win32::ShowMessageOver(window, *problem);
     return;
   }
@@ -151,29 +111,33 @@ void OnOk(HWND window, const DialogState& state) {
 }
 
 void OnCancel(HWND window, const DialogState& state) {
-  OnValueDialogCancel(state.dialog);
+  OnValueDialogCancel(state.row.dialog);
   EndDialog(window, IDCANCEL);
 }
 
 INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   try {
+    if (message == WM_INITDIALOG) {
+      OnInitDialog(window, *reinterpret_cast<DialogState*>(lParam));
+      return FALSE;  // the focus is set
+    }
+    DialogState* state = StateOf(window);
+    if (!state) return FALSE;
     switch (message) {
-      case WM_INITDIALOG:
-        OnInitDialog(window, *reinterpret_cast<DialogState*>(lParam));
-        return FALSE;  // the focus is set
-      case WM_COMMAND: {
-        const DialogState* state = StateOf(window);
-        if (!state || HIWORD(wParam) != BN_CLICKED) return FALSE;
+      case WM_COMMAND:
+        if (HIWORD(wParam) != BN_CLICKED) return FALSE;
         if (LOWORD(wParam) == IDOK) OnOk(window, *state);
         if (LOWORD(wParam) == IDCANCEL) OnCancel(window, *state);
         return TRUE;
-      }
+      case WM_DPICHANGED:
+        OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return TRUE;
       default:
         return FALSE;
     }
   } catch (...) {
     // Nothing leaves a dialog procedure: the dialog closes as if cancelled.
-    if (const DialogState* state = StateOf(window)) OnValueDialogCancel(state->dialog);
+    if (const DialogState* state = StateOf(window)) OnValueDialogCancel(state->row.dialog);
     EndDialog(window, IDCANCEL);
     return TRUE;
   }
@@ -181,10 +145,19 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-void ShowValueDialog(HWND owner, HINSTANCE instance, ValueDialog dialog) {
-  DialogState state{dialog, LayoutOf(dialog), nullptr};
-  DialogBoxParamW(instance, MAKEINTRESOURCEW(state.layout.templateId), owner, DialogProc,
-                  reinterpret_cast<LPARAM>(&state));
+DialogOutcome ShowValueDialog(HWND owner, HINSTANCE instance, ValueDialog dialog) {
+  DialogState state{ValueDialogFor(dialog), nullptr};
+  const int templateId = templateForTests != 0 ? templateForTests : state.row.templateId;
+  SetLastError(ERROR_SUCCESS);
+  const INT_PTR result = DialogBoxParamW(instance, MAKEINTRESOURCEW(templateId), owner, DialogProc,
+                                         reinterpret_cast<LPARAM>(&state));
+  // Only OK and Cancel end a dialog that ran; -1 or 0 means it never opened.
+  if (result == IDOK || result == IDCANCEL) return {};
+  return DialogOutcome{false, ::win32::SystemErrorText(::win32::LastErrorOr(kDialogFailure))};
+}
+
+void UseTemplateForTests(int templateId) {
+  templateForTests = templateId;
 }
 
 }  // namespace parameters::win32

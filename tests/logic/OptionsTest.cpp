@@ -205,6 +205,26 @@ TEST(ValueOption, CancelAfterAnEarlierOkAppendsNothing) {
   EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
 }
 
+TEST(ValueOption, ADialogThatCannotOpenAppendsNoEarlierAnswerAndSaysWhy) {
+  for (const auto& item : kValueQuestions) {
+    SCOPED_TRACE(test_text::Utf8(OptionFor(item.option).caption));
+    ScriptedDesktop desktop;
+    // An earlier OK left an answer in the slot.
+    desktop.ExpectValueDialog(item.dialog, [&] {
+      EXPECT_FALSE(OnValueDialogOk(item.dialog, {1, 1}).has_value());
+    });
+    RunOptionCommand(desktop, item.option);
+    ASSERT_EQ(desktop.texts[Field::Parameters], item.secondItems);
+
+    desktop.texts[Field::Parameters] = L"-avg ";
+    desktop.ExpectValueDialogFails(item.dialog, L"The specified resource name cannot be found.");
+    desktop.ExpectMessage(ErrorBox(
+        L"The dialog could not be opened.\r\nThe specified resource name cannot be found."));
+    RunOptionCommand(desktop, item.option);
+    EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
+  }
+}
+
 struct AppendCase {
   const char* name;
   OptionId option;

@@ -68,7 +68,11 @@ void ScriptedDesktop::ExpectFileDialog(DialogAnswer answer) {
 }
 
 void ScriptedDesktop::ExpectValueDialog(ValueDialog dialog, std::function<void()> choose) {
-  script_.emplace_back(ValueDialogStep{dialog, std::move(choose)});
+  script_.emplace_back(ValueDialogStep{dialog, std::move(choose), {}});
+}
+
+void ScriptedDesktop::ExpectValueDialogFails(ValueDialog dialog, std::wstring reason) {
+  script_.emplace_back(ValueDialogStep{dialog, [] {}, std::move(reason)});
 }
 
 std::wstring ScriptedDesktop::GetText(Field field) {
@@ -155,15 +159,17 @@ WriteOutcome ScriptedDesktop::ReplaceFileContents(const std::wstring& path,
   return WriteOutcome{};
 }
 
-void ScriptedDesktop::RunValueDialog(ValueDialog dialog) {
+DialogOutcome ScriptedDesktop::RunValueDialog(ValueDialog dialog) {
   if (script_.empty() || !std::holds_alternative<ValueDialogStep>(script_.front())) {
     ADD_FAILURE() << "unexpected value dialog " << static_cast<int>(dialog);
-    return;
+    return {};
   }
   const auto step = std::get<ValueDialogStep>(script_.front());
   script_.pop_front();
   EXPECT_EQ(step.dialog, dialog);
+  if (!step.failure.empty()) return DialogOutcome{false, step.failure};
   step.choose();
+  return {};
 }
 
 }  // namespace testing_desktop

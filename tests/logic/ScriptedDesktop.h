@@ -42,6 +42,8 @@ class ScriptedDesktop final : public Desktop {
   // `choose` stands for what the user does in the dialog (it calls the
   // dialog's OK and Cancel handlers).
   void ExpectValueDialog(ValueDialog dialog, std::function<void()> choose);
+  // The dialog cannot be shown, for `reason`.
+  void ExpectValueDialogFails(ValueDialog dialog, std::wstring reason);
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
@@ -53,7 +55,7 @@ class ScriptedDesktop final : public Desktop {
   std::wstring FromAnsi(const std::string& bytes) override;
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
   ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
-  void RunValueDialog(ValueDialog dialog) override;
+  DialogOutcome RunValueDialog(ValueDialog dialog) override;
 
   std::map<Field, std::wstring> texts;
   // How often the commands read or set each text as a whole.
@@ -78,6 +80,7 @@ class ScriptedDesktop final : public Desktop {
   struct ValueDialogStep {
     ValueDialog dialog;
     std::function<void()> choose;
+    std::wstring failure;  // not empty: the dialog is not shown
   };
   std::deque<std::variant<MessageStep, FileDialogStep, ValueDialogStep>> script_;
 };

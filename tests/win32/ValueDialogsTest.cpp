@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "common/win32/Dpi.h"
-#include "parameters/win32/ValueDialogIds.h"
+#include "parameters/ValueDialogIds.h"
+#include "parameters/win32/ValueDialogs.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/TestText.h"
 #include "tests/win32/MainWindowFixture.h"
@@ -81,7 +82,17 @@ std::vector<std::wstring> Items(HWND list) {
   return items;
 }
 
-void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected, UINT dpi) {
+// The height of the font a control draws with, in pixels (negative: the character height).
+LONG FontHeightOf(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  LOGFONTW logFont{};
+  if (!font || !GetObjectW(font, sizeof(logFont), &logFont)) return 0;
+  return logFont.lfHeight;
+}
+
+// `centred`: the dialog still stands where it opened, centred on its owner.
+void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected, UINT dpi,
+                            bool centred = true) {
   const auto scale = [dpi](int value) { return MulDiv(value, static_cast<int>(dpi), 96); };
   EXPECT_EQ(TextOf(dialog), expected.caption);
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
@@ -102,8 +113,14 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
   RECT dialogRect{}, ownerRect{};
   GetWindowRect(dialog, &dialogRect);
   GetWindowRect(owner, &ownerRect);
-  EXPECT_NEAR((dialogRect.left + dialogRect.right) / 2, (ownerRect.left + ownerRect.right) / 2, 1);
-  EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2, 1);
+  if (centred) {
+    EXPECT_NEAR((dialogRect.left + dialogRect.right) / 2, (ownerRect.left + ownerRect.right) / 2,
+                1);
+    EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2,
+                1);
+  }
+  // MS Sans Serif 8 pt at the dialog's DPI.
+  const LONG fontHeight = -MulDiv(8, static_cast<int>(dpi), 72);
 
   for (const auto& place : expected.controls) {
     SCOPED_TRACE(test_text::Utf8(place.className) + " \"" + test_text::Utf8(place.caption) +
@@ -119,6 +136,7 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
     EXPECT_EQ(rect.top, scale(place.top));
     EXPECT_EQ(rect.right - rect.left, scale(place.width));
     EXPECT_EQ(rect.bottom - rect.top, scale(place.height));
+    EXPECT_EQ(FontHeightOf(control), fontHeight);
   }
   const auto controlStyle = [&](int id) {
     return static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(dialog, id), GWL_STYLE));
@@ -159,6 +177,22 @@ TEST_P(ValueDialog, LooksAsPromisedAndCancelAppendsNothing) {
   responder.Run([&] { Choose(expected.command); });
   EXPECT_EQ(responder.seen.size(), 1u);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
+TEST_P(ValueDialog, FollowsAChangeOfDpiAsTheMainWindowDoes) {
+  const auto& expected = GetParam();
+  RECT suggested{40, 50, 400, 300};
+  RECT after{};
+  Responder responder;
+  responder.Expect(expected.caption, [&](HWND dialog) {
+    SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    ExpectDialogAsPromised(dialog, window, expected, 144, false);
+    GetWindowRect(dialog, &after);
+    Press(dialog, IDCANCEL);
+  });
+  responder.Run([&] { Choose(expected.command); });
+  EXPECT_EQ(after.left, 40);
+  EXPECT_EQ(after.top, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ValueDialog, testing::ValuesIn(kDialogs), CaseName());
@@ -226,6 +260,41 @@ INSTANTIATE_TEST_SUITE_P(Picks, ValuePick,
                                          PickCase{"Warp39", kWarpCommand, L"Warp to", 2, 8,
                                                   IDC_CMB_EPISODE, IDC_CMB_LEVEL, L"-warp 39 "}),
                          CaseName());
+
+// Makes every value dialog use a template that does not exist while it lives.
+class MissingTemplate {
+ public:
+  MissingTemplate() { parameters::win32::UseTemplateForTests(kNoSuchTemplate); }
+  ~MissingTemplate() { parameters::win32::UseTemplateForTests(0); }
+  MissingTemplate(const MissingTemplate&) = delete;
+  MissingTemplate& operator=(const MissingTemplate&) = delete;
+
+ private:
+  static constexpr int kNoSuchTemplate = 4242;
+};
+
+TEST_F(MainWindowTest, AValueDialogThatCannotOpenAppendsNoEarlierAnswerAndSaysWhy) {
+  Responder first;
+  first.Expect(L"Set your skill", [](HWND dialog) {
+    SendDlgItemMessageW(dialog, IDC_CMB_SKILL, CB_SETCURSEL, 3, 0);
+    Press(dialog, IDOK);
+  });
+  first.Run([&] { Choose(kSkillCommand); });
+  ASSERT_EQ(Text(ids::kTxtCommandLineParameters), L"-skill 4 ");
+
+  SetText(ids::kTxtCommandLineParameters, L"-avg ");
+  Responder failing;
+  failing.ExpectBox(L"Error", IDOK);
+  {
+    const MissingTemplate missing;
+    failing.Run([&] { Choose(kSkillCommand); });
+  }
+  ASSERT_EQ(failing.seen.size(), 1u);
+  // The system's words for a template that is not there.
+  EXPECT_EQ(failing.seen[0].text, L"The dialog could not be opened.\r\nResource name not found.");
+  EXPECT_EQ(failing.seen[0].icon, driver::Icon::Error);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
 
 TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
   Responder responder;
