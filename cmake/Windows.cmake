@@ -1,13 +1,14 @@
 # Plenvar.exe and the tests that drive its real windows under Wine.
 enable_language(RC)
 
-set(PLENVAR_WIN32_LIBRARIES comdlg32 comctl32 user32 gdi32 kernel32)
+set(PLENVAR_WIN32_LIBRARIES comdlg32 comctl32 shell32 user32 gdi32 kernel32)
 
 add_library(plenvar_win32 STATIC
   common/win32/Ansi.cpp
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
   common/win32/MessageBoxes.cpp
+  editor/win32/FileDrop.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
   editor/win32/MainControls.cpp
@@ -56,6 +57,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/AboutAndExitTest.cpp
     tests/win32/AddToModlistTest.cpp
     tests/win32/Driver.cpp
+    tests/win32/FileDropTest.cpp
     tests/win32/FileOptionsTest.cpp
     tests/win32/MainWindowTest.cpp
     tests/win32/ProgramTest.cpp

@@ -1,5 +1,6 @@
 #include "parameters/OptionCommands.h"
 
+#include <optional>
 #include <string>
 
 #include "common/Text.h"
@@ -53,8 +54,8 @@ void RunValue(Desktop& desktop, const Option& option) {
   Append(desktop, modPublicVariables::ResultSlot(*option.dialog));
 }
 
-void RunFiles(Desktop& desktop, const Option& option) {
-  if (!MakeRoomFor(desktop, option)) return;
+// The file dialog of -deh or -file; the bare names chosen, none on a cancel.
+std::optional<std::wstring> ChooseFiles(Desktop& desktop, const Option& option) {
   const bool several = option.kind == OptionKind::FileList;
   const auto filter = several ? kFileFilter : kDehFilter;
   const auto flags = several ? modCommonDialog::kOfnExplorer | modCommonDialog::kOfnFileMustExist |
@@ -62,11 +63,8 @@ void RunFiles(Desktop& desktop, const Option& option) {
                              : modCommonDialog::kOfnExplorer;
   const auto chosen =
       modCommonDialog::ShowOpen(desktop, modCommonDialog::ConvertFilter(filter), flags);
-  if (chosen.empty()) return;
-  std::wstring addition(option.word);
-  addition += modPublicFunctions::ExtractFileNames(chosen);
-  addition += text::kSpace;
-  Append(desktop, addition);
+  if (chosen.empty()) return std::nullopt;
+  return modPublicFunctions::ExtractFileNames(chosen);
 }
 
 }  // namespace
@@ -82,9 +80,25 @@ void RunOptionCommand(Desktop& desktop, OptionId id) {
       break;
     case OptionKind::File:
     case OptionKind::FileList:
-      RunFiles(desktop, option);
+      AddFileOption(desktop, id, [&] { return ChooseFiles(desktop, option); });
       break;
   }
+}
+
+void AddFileOption(Desktop& desktop, OptionId id,
+                   const std::function<std::optional<std::wstring>()>& chooseNames) {
+  const auto& option = OptionFor(id);
+  if (!MakeRoomFor(desktop, option)) return;
+  const auto names = chooseNames();
+  if (!names) return;
+  std::wstring addition(option.word);
+  addition += *names;
+  addition += text::kSpace;
+  Append(desktop, addition);
+}
+
+void AddFileOption(Desktop& desktop, OptionId id, const std::wstring& names) {
+  AddFileOption(desktop, id, [&names] { return std::optional<std::wstring>(names); });
 }
 
 }  // namespace parameters

@@ -1,6 +1,9 @@
 // The commands of the pop-up option menu.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/Desktop.h"
@@ -20,5 +23,15 @@ inline constexpr std::wstring_view kDialogNotShown = L"The dialog could not be o
 // text; refuses a switch that is already there and offers to replace any
 // other option that is.
 void RunOptionCommand(Desktop& desktop, OptionId id);
+
+// The replace-or-add flow of -deh and -file: offers to replace the option when
+// it is already there (a No stops here), then asks `chooseNames` for the bare
+// file names and appends the option word, the names and a space. No names (a
+// cancelled dialog) append nothing; an option removed on Yes stays removed.
+void AddFileOption(Desktop& desktop, OptionId id,
+                   const std::function<std::optional<std::wstring>()>& chooseNames);
+
+// The same flow with names that are already known, as a drop gives them.
+void AddFileOption(Desktop& desktop, OptionId id, const std::wstring& names);
 
 }  // namespace parameters

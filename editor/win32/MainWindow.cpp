@@ -11,10 +11,12 @@
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
 #include "editor/About.h"
+#include "editor/DropFiles.h"
 #include "editor/IwadChooser.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
 #include "editor/SaveModlist.h"
+#include "editor/win32/FileDrop.h"
 #include "editor/win32/MainControls.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/MainWindowIds.h"
@@ -124,6 +126,14 @@ void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
   if (next) SetFocus(next);
 }
 
+// Files from the file manager. While a dialog or message box is open the
+// window is disabled and the drop is not taken; the shell gets it back either way.
+void OnDropFiles(HWND window, WindowState& state, HDROP drop) {
+  const UniqueDrop finished(drop);
+  if (!IsWindowEnabled(window)) return;
+  DropFiles(state.desktop, ReadDrop(drop));
+}
+
 void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggested) {
   SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -154,6 +164,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       case WM_NEXTDLGCTL:
         OnNextControl(window, wParam, lParam);
+        return 0;
+      case WM_DROPFILES:
+        OnDropFiles(window, *state, reinterpret_cast<HDROP>(wParam));
         return 0;
       case WM_DPICHANGED:
         OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
@@ -209,6 +222,7 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
                       CW_USEDEFAULT, 0, 0, nullptr, menuBar.get(), instance, nullptr);
   if (!window) return nullptr;
   menuBar.release();  // the window owns its menu bar now
+  AcceptFileDrops(window);
 
   CreateMainControls(window, instance);
   ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window));

@@ -1,0 +1,71 @@
+#include "editor/win32/FileDrop.h"
+
+#include <string>
+
+#include "common/win32/Handles.h"
+
+namespace editor::win32 {
+
+namespace {
+
+// The shell's message that carries a drop's data across integrity levels
+// (WM_COPYGLOBALDATA); <windows.h> does not name it.
+constexpr UINT kCopyGlobalData = 0x0049;
+constexpr UINT kCountFiles = 0xFFFFFFFF;  // DragQueryFileW: how many files, not one of them
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+std::wstring DroppedPath(HDROP drop, UINT index) {
+  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+  std::wstring path(length + 1, L'\0');
+  const UINT copied = DragQueryFileW(drop, index, path.data(), length + 1);
+  path.resize(copied);
+  return path;
+}
+
+// Opened with every sharing mode, so a file another program has open is read
+// as long as that program allows it.
+std::optional<std::string> FirstBytes(const std::wstring& path) {
+  const auto file = ::win32::OwnFile(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  std::string bytes(kFirstBytesLooked, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    DWORD read = 0;
+    if (!ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
+                  &read, nullptr)) {
+      return std::nullopt;
+    }
+    if (read == 0) break;  // the end of a short file
+    filled += read;
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+}  // namespace
+
+void AcceptFileDrops(HWND window) {
+  DragAcceptFiles(window, TRUE);
+  for (const UINT message :
+       {static_cast<UINT>(WM_DROPFILES), static_cast<UINT>(WM_COPYDATA), kCopyGlobalData}) {
+    ChangeWindowMessageFilterEx(window, message, MSGFLT_ALLOW, nullptr);
+  }
+}
+
+std::vector<DroppedItem> ReadDrop(HDROP drop) {
+  std::vector<DroppedItem> items;
+  const UINT count = DragQueryFileW(drop, kCountFiles, nullptr, 0);
+  for (UINT index = 0; index < count; ++index) {
+    DroppedItem item;
+    item.path = DroppedPath(drop, index);
+    const DWORD attributes = GetFileAttributesW(item.path.c_str());
+    item.isFolder =
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (!item.isFolder) item.firstBytes = FirstBytes(item.path);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace editor::win32
