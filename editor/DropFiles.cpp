@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "common/Text.h"
+#include "editor/OpenModlist.h"
 #include "parameters/OptionCommands.h"
 
 namespace editor {
@@ -93,6 +94,10 @@ void DropFiles(Desktop& desktop, const std::vector<DroppedItem>& items) {
   const auto sorted = SortDrop(items);
   if (!sorted.refusal.empty()) {
     desktop.ShowMessage(ErrorBox(sorted.refusal));
+    return;
+  }
+  if (sorted.modlist) {
+    OpenModlistFile(desktop, *sorted.modlist);
     return;
   }
   if (sorted.iwad) desktop.SetText(Field::Iwad, *sorted.iwad);

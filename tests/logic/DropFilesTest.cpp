@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "editor/IwadChooser.h"
 #include "parameters/OptionCommands.h"
 #include "tests/logic/CaseNames.h"
@@ -233,16 +235,84 @@ TEST(Drop, GivesTheSameTextsAsTheThreeDialogs) {
   EXPECT_EQ(dropped.texts[Field::Parameters], picked.texts[Field::Parameters]);
 }
 
-TEST(SortDrop, KeepsTheFullPathOfAModlistDroppedAloneOrBesideFolders) {
-  for (const auto& items :
-       {std::vector<DroppedItem>{Bytes(L"C:\\L\\Modlist.TXT", "a")},
-        std::vector<DroppedItem>{Folder(L"C:\\L\\old"), Unreadable(L"C:\\L\\Modlist.TXT")}}) {
-    const auto sorted = editor::SortDrop(items);
-    EXPECT_EQ(sorted.refusal, L"");
-    EXPECT_EQ(sorted.modlist, L"C:\\L\\Modlist.TXT");
-    EXPECT_FALSE(sorted.iwad || sorted.patch);
-    EXPECT_TRUE(sorted.files.empty());
-  }
+// A lone ".txt" opens as File > Open Modlist... opens one: the same question,
+// the same errors, the path remembered for the next save.
+struct ModlistDropCase {
+  const char* name;
+  std::vector<DroppedItem> items;
+  std::string bytes;  // what the file holds
+  std::wstring modlistBefore;
+  std::vector<std::pair<Message, Answer>> boxes;
+  std::wstring modlistAfter;
+  std::wstring remembered;
+};
+
+const std::wstring kListPath = L"C:\\lists\\My Mods.TXT";
+
+Message ReplaceOrAdd() {
+  return Message{
+      L"The modlist textbox is not empty.\r\nYes: replace its text with the entries of "
+      L"C:\\lists\\My Mods.TXT.\r\nNo: add the entries of C:\\lists\\My Mods.TXT after "
+      L"its text.",
+      L"Plenvar", 64 | 3};
 }
+
+class ModlistDrop : public testing::TestWithParam<ModlistDropCase> {};
+
+TEST_P(ModlistDrop, OpensAsTheMenuCommandDoes) {
+  const auto& item = GetParam();
+  ScriptedDesktop desktop;
+  desktop.texts[Field::Iwad] = L"TNT.WAD";
+  desktop.texts[Field::Parameters] = L"-avg ";
+  desktop.texts[Field::Modlist] = item.modlistBefore;
+  desktop.files[kListPath] = item.bytes;
+  for (const auto& [message, answer] : item.boxes) desktop.ExpectMessage(message, answer);
+  editor::DropFiles(desktop, item.items);
+  EXPECT_EQ(desktop.texts[Field::Modlist], item.modlistAfter);
+  EXPECT_EQ(desktop.OpenedModlistPath(), item.remembered);
+  EXPECT_EQ(desktop.texts[Field::Iwad], L"TNT.WAD");
+  EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
+  EXPECT_TRUE(desktop.dialogRequests.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModlistDrop,
+    testing::Values(ModlistDropCase{"IntoAnEmptyBox",
+                                    {Bytes(kListPath, "Cast")},
+                                    "Castle,DOOM2.WAD,,\r\n\r\n",
+                                    L"",
+                                    {},
+                                    L"Castle,DOOM2.WAD,,\r\n",
+                                    kListPath},
+                    ModlistDropCase{"BesideAFolderReplacesOnYes",
+                                    {Folder(L"C:\\lists\\old"), Unreadable(kListPath)},
+                                    "Castle,DOOM2.WAD,,\r\n\r\n",
+                                    L"a,DOOM.WAD,,\r\n",
+                                    {{ReplaceOrAdd(), Answer::Yes}},
+                                    L"Castle,DOOM2.WAD,,\r\n",
+                                    kListPath},
+                    ModlistDropCase{"AddedOnNo",
+                                    {Bytes(kListPath, "Cast")},
+                                    "Castle,DOOM2.WAD,,\r\n\r\n",
+                                    L"a,DOOM.WAD,,",
+                                    {{ReplaceOrAdd(), Answer::No}},
+                                    L"a,DOOM.WAD,,\r\nCastle,DOOM2.WAD,,\r\n",
+                                    kListPath},
+                    ModlistDropCase{"CancelChangesNothing",
+                                    {Bytes(kListPath, "Cast")},
+                                    "Castle,DOOM2.WAD,,\r\n",
+                                    L"a,DOOM.WAD,,\r\n",
+                                    {{ReplaceOrAdd(), Answer::Cancel}},
+                                    L"a,DOOM.WAD,,\r\n",
+                                    L""},
+                    ModlistDropCase{
+                        "ABinaryFileIsRefused",
+                        {Bytes(kListPath, std::string("PWAD", 4))},
+                        std::string("PWAD\x01\0\0\0", 8),
+                        L"a,DOOM.WAD,,\r\n",
+                        {{ErrorBox(L"C:\\lists\\My Mods.TXT is not a text file."), Answer::Ok}},
+                        L"a,DOOM.WAD,,\r\n",
+                        L""}),
+    CaseName());
 
 }  // namespace

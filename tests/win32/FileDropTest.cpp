@@ -195,6 +195,26 @@ TEST_F(FileDropTest, AnIwadThatCannotBeOpenedGoesToFile) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-file DOOM.WAD ");
 }
 
+TEST_F(FileDropTest, ALoneModlistOpensIntoTheModlistBox) {
+  SetText(ids::kTxtCommandLineParameters, L"-avg ");
+  Responder first;
+  first.Run([&] { Drop({L"Modlist.txt", L"maps"}); });
+  EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD,,\r\n");
+
+  Responder second;
+  second.ExpectBox(L"Plenvar", IDNO);
+  second.Run([&] { Drop({L"Modlist.txt"}); });
+  ASSERT_EQ(second.seen.size(), 1u);
+  const auto path = folder.File(L"Modlist.txt");
+  EXPECT_EQ(second.seen[0].text,
+            L"The modlist textbox is not empty.\r\nYes: replace its text with the entries of " +
+                path + L".\r\nNo: add the entries of " + path + L" after its text.");
+  EXPECT_TRUE(second.seen[0].yes && second.seen[0].no && second.seen[0].cancel);
+  EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD,,\r\nCastle,DOOM2.WAD,,\r\n");
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"TNT.WAD");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
 // A drop that arrives while a dialog or a message box is open is not taken,
 // and the shell still gets its drop back.
 TEST_F(FileDropTest, NotTakenWhileADialogOrMessageBoxIsOpen) {
