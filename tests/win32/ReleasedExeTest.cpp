@@ -133,7 +133,8 @@ TEST_F(ExeImage, CarriesNoBuildTime) {
 // One file with nothing beside it: every DLL it loads comes with Windows.
 TEST_F(ExeImage, NeedsOnlyWindowsOwnDlls) {
   const std::set<std::string> windows = {"COMCTL32.DLL", "COMDLG32.DLL", "GDI32.DLL",
-                                         "KERNEL32.DLL", "MSVCRT.DLL",   "USER32.DLL"};
+                                         "KERNEL32.DLL", "MSVCRT.DLL",   "SHELL32.DLL",
+                                         "USER32.DLL"};
   const auto& imports = nt.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   ASSERT_NE(imports.VirtualAddress, 0u) << "no import table";
   std::set<std::string> needed;
