@@ -60,6 +60,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/FileDropTest.cpp
     tests/win32/FileOptionsTest.cpp
     tests/win32/MainWindowTest.cpp
+    tests/win32/OpenModlistTest.cpp
     tests/win32/ProgramTest.cpp
     tests/win32/ReleasedExeTest.cpp
     tests/win32/SaveModlistTest.cpp

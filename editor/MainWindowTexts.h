@@ -16,6 +16,7 @@ inline constexpr std::wstring_view kAddButton = L"Add to Modlist";
 inline constexpr std::wstring_view kCreateButton = L"Create Modlist";
 
 inline constexpr std::wstring_view kFileMenu = L"&File";
+inline constexpr std::wstring_view kFileOpenModlistItem = L"&Open Modlist...\tCtrl+O";
 inline constexpr std::wstring_view kFileExitItem = L"E&xit";
 inline constexpr std::wstring_view kHelpMenu = L"&Help";
 inline constexpr std::wstring_view kHelpAboutItem = L"&About";

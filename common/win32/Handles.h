@@ -22,6 +22,13 @@ struct MenuDeleter {
 };
 using UniqueMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
 
+struct AcceleratorsDeleter {
+  void operator()(HACCEL accelerators) const noexcept {
+    if (accelerators) DestroyAcceleratorTable(accelerators);
+  }
+};
+using UniqueAccelerators = std::unique_ptr<std::remove_pointer_t<HACCEL>, AcceleratorsDeleter>;
+
 struct IconDeleter {
   void operator()(HICON icon) const noexcept {
     if (icon) DestroyIcon(icon);

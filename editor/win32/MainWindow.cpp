@@ -15,6 +15,7 @@
 #include "editor/IwadChooser.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
+#include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
 #include "editor/win32/FileDrop.h"
 #include "editor/win32/MainControls.h"
@@ -33,6 +34,13 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 constexpr int kIconSize = 32;
 constexpr wchar_t kUnexpected[] = L"The command stopped because of an unexpected problem.";
+// WM_COMMAND's notification code for a command that came from an accelerator.
+constexpr int kFromAccelerator = 1;
+
+// The keys that work from every control of the window.
+constexpr ACCEL kAccelerators[] = {
+    {FCONTROL | FVIRTKEY, 'O', ids::kMnuFileOpenModlist},
+};
 
 struct WindowState {
   WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
@@ -40,6 +48,7 @@ struct WindowState {
   MainDesktop desktop;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
+  ::win32::UniqueAccelerators accelerators;
   HWND lastFocus = nullptr;
 };
 
@@ -51,6 +60,9 @@ WindowState* StateOf(HWND window) {
   ::win32::UniqueMenu bar(CreateMenu());
   const HMENU file = CreatePopupMenu();
   const HMENU help = CreatePopupMenu();
+  AppendMenuW(file, MF_STRING, ids::kMnuFileOpenModlist,
+              std::wstring(kFileOpenModlistItem).c_str());
+  AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(file, MF_STRING, ids::kMnuFileExit, std::wstring(kFileExitItem).c_str());
   AppendMenuW(help, MF_STRING, ids::kMnuHelpAbout, std::wstring(kHelpAboutItem).c_str());
   AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(file),
@@ -77,9 +89,11 @@ void CentreOnScreen(HWND window) {
   ::win32::CentreOver(window, monitor.rcMonitor);
 }
 
-void OnCommand(HWND window, WindowState& state, int id, int code) {
+void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
   Desktop& desktop = state.desktop;
-  if (code != BN_CLICKED) return;  // menu items come with code 0 as well
+  // Buttons and menu items come with code 0, accelerators with code 1 and no control.
+  const bool fromAccelerator = code == kFromAccelerator && control == nullptr;
+  if (code != BN_CLICKED && !fromAccelerator) return;
   switch (id) {
     case ids::kCmdAddtoModlist:
       AddToModlist(desktop);
@@ -92,6 +106,9 @@ void OnCommand(HWND window, WindowState& state, int id, int code) {
       return;
     case ids::kCmdCommandLineParameters:
       parameters::win32::ShowOptionMenu(window, state.optionMenu.get());
+      return;
+    case ids::kMnuFileOpenModlist:
+      OpenModlist(desktop);
       return;
     case ids::kMnuFileExit:
       DestroyWindow(window);
@@ -146,6 +163,8 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       auto state = std::make_unique<WindowState>(window, create->hInstance);
       state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
+      state->accelerators.reset(CreateAcceleratorTableW(
+          const_cast<ACCEL*>(kAccelerators), static_cast<int>(std::size(kAccelerators))));
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     } catch (...) {
       return FALSE;  // the window is not created
@@ -157,7 +176,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   try {
     switch (message) {
       case WM_COMMAND:
-        OnCommand(window, *state, LOWORD(wParam), HIWORD(wParam));
+        OnCommand(window, *state, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         return 0;
       case WM_ACTIVATE:
         OnActivate(window, *state, LOWORD(wParam) != WA_INACTIVE);
@@ -239,6 +258,12 @@ void DispatchProgramMessage(HWND window, MSG& message) {
     // that would throw the mod list away, so Esc is not passed on.
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
         IsMultiLineBoxOf(window, message.hwnd)) {
+      return;
+    }
+    // Before the dialog-style keys, so that Ctrl+O works from every control.
+    const WindowState* state = StateOf(window);
+    if (state && state->accelerators && (message.hwnd == window || IsChild(window, message.hwnd)) &&
+        TranslateAcceleratorW(window, state->accelerators.get(), &message)) {
       return;
     }
     if (IsDialogMessageW(window, &message)) return;

@@ -22,6 +22,7 @@ inline constexpr int kCmdCreateModlist = 113;
 
 inline constexpr int kMnuFileExit = 200;
 inline constexpr int kMnuHelpAbout = 201;
+inline constexpr int kMnuFileOpenModlist = 202;
 // The eight option items, in the order of the option table.
 inline constexpr int kMnuCommandLineParametersFirst = 300;
 

@@ -117,6 +117,7 @@ TEST_F(OpenModlist, AnEmptyFileIsAskedAboutAndAddsNothingOnNo) {
   desktop.files[kPath] = "";
   for (const auto& [answer, after] :
        {std::pair{Answer::No, L"A,DOOM.WAD"}, std::pair{Answer::Yes, L""}}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "answered Yes" : "answered No");
     desktop.texts[Field::Modlist] = L"A,DOOM.WAD";
     desktop.ExpectMessage(ReplaceOrAdd(kPath), answer);
     editor::OpenModlistFile(desktop, kPath);
@@ -162,6 +163,7 @@ class OpenModlistBadInput : public OpenModlist, public testing::WithParamInterfa
 
 TEST_P(OpenModlistBadInput, IsReportedAndChangesNoText) {
   for (const std::wstring before : {L"", L"A,DOOM.WAD\r\n"}) {
+    SCOPED_TRACE(before.empty() ? "empty box" : "box with a list");
     desktop.texts[Field::Modlist] = before;
     GetParam().prepare(desktop);
     desktop.ExpectFileDialog(Chooses(kPath));
@@ -202,6 +204,7 @@ TEST_F(OpenModlist, TheNextSaveOffersTheOpenedPathWhenItFits) {
   const std::wstring tooLong = L"C:\\" + std::wstring(248, L'f') + L".txt";
   for (const auto& [opened, offered] :
        {std::pair{fits, fits}, std::pair{tooLong, std::wstring(L"Modlist.txt")}}) {
+    SCOPED_TRACE(std::to_string(opened.size()) + " characters");
     ScriptedDesktop fresh;
     fresh.files[opened] = "A,DOOM.WAD\r\n\r\n";
     editor::OpenModlistFile(fresh, opened);
@@ -209,7 +212,7 @@ TEST_F(OpenModlist, TheNextSaveOffersTheOpenedPathWhenItFits) {
     editor::CreateModlist(fresh);
     ASSERT_EQ(fresh.dialogRequests.size(), 1u);
     EXPECT_EQ(fresh.dialogRequests[0].fileBuffer.size(), 254u);
-    EXPECT_EQ(OfferedName(fresh.dialogRequests[0]), offered) << opened.size();
+    EXPECT_EQ(OfferedName(fresh.dialogRequests[0]), offered);
   }
 }
 

@@ -229,7 +229,7 @@ TEST_F(MainWindowTest, EscInAMultiLineBoxKeepsTheWindowOpen) {
   EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
 }
 
-TEST_F(MainWindowTest, MenuBarHasFileExitAndHelpAbout) {
+TEST_F(MainWindowTest, MenuBarHasFileOpenExitAndHelpAbout) {
   const HMENU bar = GetMenu(window);
   ASSERT_NE(bar, nullptr);
   ASSERT_EQ(GetMenuItemCount(bar), 2);
@@ -242,11 +242,14 @@ TEST_F(MainWindowTest, MenuBarHasFileExitAndHelpAbout) {
   EXPECT_EQ(caption(bar, 1), L"&Help");
   const HMENU file = GetSubMenu(bar, 0);
   const HMENU help = GetSubMenu(bar, 1);
-  ASSERT_EQ(GetMenuItemCount(file), 1);
+  ASSERT_EQ(GetMenuItemCount(file), 3);
   ASSERT_EQ(GetMenuItemCount(help), 1);
-  EXPECT_EQ(caption(file, 0), L"E&xit");
+  EXPECT_EQ(caption(file, 0), L"&Open Modlist...\tCtrl+O");
+  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+  EXPECT_EQ(caption(file, 2), L"E&xit");
   EXPECT_EQ(caption(help, 0), L"&About");
-  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(ids::kMnuFileExit));
+  EXPECT_EQ(GetMenuItemID(file, 0), static_cast<UINT>(ids::kMnuFileOpenModlist));
+  EXPECT_EQ(GetMenuItemID(file, 2), static_cast<UINT>(ids::kMnuFileExit));
   EXPECT_EQ(GetMenuItemID(help, 0), static_cast<UINT>(ids::kMnuHelpAbout));
 }
 

@@ -1,0 +1,237 @@
+// File > Open Modlist... on the real window, with the real open dialog.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/logic/CaseNames.h"
+#include "tests/win32/FileDialogHelpers.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::Responder;
+using driver::TempFolder;
+
+constexpr int kFileTypeBoxId = 0x470;  // cmb1, the file dialogs' list of filters
+constexpr int kReadOnlyBoxId = 0x410;  // chx1, the "Open as read-only" check box
+
+Responder::Handler OpenFile(const std::wstring& path) {
+  return [path](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); };
+}
+
+// What the open dialog showed besides its title.
+struct OpenDialogLook {
+  std::vector<std::wstring> filters;
+  bool readOnlyBoxShown = true;
+};
+
+std::vector<std::wstring> ItemsOf(HWND comboBox) {
+  std::vector<std::wstring> items;
+  const auto count = SendMessageW(comboBox, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(static_cast<std::size_t>(SendMessageW(comboBox, CB_GETLBTEXTLEN, i, 0)),
+                      L'\0');
+    SendMessageW(comboBox, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    items.push_back(item);
+  }
+  return items;
+}
+
+Responder::Handler LookAndCancel(OpenDialogLook& look) {
+  return [&look](HWND dialog) {
+    look.filters = ItemsOf(GetDlgItem(dialog, kFileTypeBoxId));
+    const HWND readOnly = GetDlgItem(dialog, kReadOnlyBoxId);
+    look.readOnlyBoxShown = readOnly && IsWindowVisible(readOnly);
+    driver::Press(dialog, IDCANCEL);
+  };
+}
+
+void ExpectModlistDialogLook(const OpenDialogLook& look) {
+  EXPECT_EQ(look.filters, (std::vector<std::wstring>{L"Text files (*.txt)", L"All files (*.*)"}));
+  EXPECT_FALSE(look.readOnlyBoxShown);
+}
+
+class OpenModlistTest : public MainWindowTest {
+ protected:
+  // Every text of the window, to show that nothing changed.
+  std::vector<std::wstring> AllTexts() const {
+    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
+            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
+            Text(ids::kTxtModlist)};
+  }
+
+  void FillEveryField() const {
+    SetText(ids::kTxtModname, L"Typed");
+    SetText(ids::kCmbDoomIWADneeded, L"DOOM.WAD");
+    SetText(ids::kTxtCommandLineParameters, L"-avg ");
+    SetText(ids::kTxtDescription, L"two\r\nlines");
+    SetText(ids::kTxtModlist, L"A,DOOM.WAD\r\n");
+  }
+
+  // Ctrl+O pressed on the keyboard while `control` has the focus; returns once
+  // the command it started has ended.
+  void PressCtrlO(HWND control, Responder& responder) {
+    SetForegroundWindow(window);
+    SetFocus(control);
+    driver::PumpUntilIdle(window);
+    responder.Run([&] {
+      INPUT keys[4] = {};
+      const WORD sequence[4][2] = {
+          {VK_CONTROL, 0}, {'O', 0}, {'O', KEYEVENTF_KEYUP}, {VK_CONTROL, KEYEVENTF_KEYUP}};
+      for (int i = 0; i < 4; ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i][0];
+        keys[i].ki.dwFlags = sequence[i][1];
+      }
+      ASSERT_EQ(SendInput(4, keys, sizeof(INPUT)), 4u);
+      driver::PumpUntil(window, [&] { return responder.seen.size() == 1; });
+      driver::PumpUntilIdle(window);
+    });
+  }
+
+  void Open(Responder& responder) {
+    responder.Run([&] { Choose(ids::kMnuFileOpenModlist); });
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(OpenModlistTest, TheMenuItemOpensTheDialogWithItsTitleAndFilter) {
+  OpenDialogLook look;
+  Responder responder;
+  responder.Expect(L"Open Modlist", LookAndCancel(look));
+  Open(responder);
+  ASSERT_EQ(responder.seen.size(), 1u);
+  ExpectModlistDialogLook(look);
+}
+
+TEST_F(OpenModlistTest, CtrlOOpensTheDialogFromEveryControl) {
+  for (const int id :
+       {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kCmdDoomIWADneeded,
+        ids::kTxtCommandLineParameters, ids::kCmdCommandLineParameters, ids::kTxtDescription,
+        ids::kCmdAddtoModlist, ids::kTxtModlist, ids::kCmdCreateModlist}) {
+    SCOPED_TRACE(ControlName(id));
+    OpenDialogLook look;
+    Responder responder;
+    responder.Expect(L"Open Modlist", LookAndCancel(look));
+    PressCtrlO(Control(id), responder);
+    ASSERT_EQ(responder.seen.size(), 1u);
+    ExpectModlistDialogLook(look);
+  }
+}
+
+TEST_F(OpenModlistTest, AListSavedByCreateModlistOpensBackExactlyAndSavesBackToItsFile) {
+  ASSERT_EQ(GetACP(), 1252u) << "this test expects the Windows-1252 code page";
+  const std::wstring list = L"Caf\u00E9,DOOM2.WAD,-skill 4,Great#maps\r\nSecond,TNT.WAD,x\ny\r\n";
+  const auto path = folder.File(L"My mods.txt");
+  SetText(ids::kTxtModlist, list);
+  Responder save;
+  save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })
+      .ExpectBox(L"Information", IDNO);
+  save.Run([&] { Click(ids::kCmdCreateModlist); });
+  const auto saved = driver::ReadBytes(path);
+  ASSERT_EQ(saved, "Caf\xE9,DOOM2.WAD,-skill 4,Great#maps\r\nSecond,TNT.WAD,x\ny\r\n\r\n");
+
+  SetText(ids::kTxtModlist, L"scratch");
+  Responder open;
+  open.Expect(L"Open Modlist", OpenFile(path)).ExpectBox(L"Plenvar", IDYES);
+  Open(open);
+  ASSERT_EQ(open.seen.size(), 2u);
+  EXPECT_EQ(open.seen[1].text,
+            L"The modlist textbox is not empty.\r\nYes: replace its text with "
+            L"the entries of " +
+                path + L".\r\nNo: add the entries of " + path + L" after its text.");
+  EXPECT_EQ(open.seen[1].icon, driver::Icon::Information);
+  EXPECT_TRUE(open.seen[1].yes && open.seen[1].no && open.seen[1].cancel);
+  EXPECT_EQ(Text(ids::kTxtModlist), list);
+
+  // The save dialog offers the opened file: Save without typing goes back to it.
+  Responder again;
+  again.Expect(L"Save", [](HWND dialog) { driver::Press(dialog, IDOK); })
+      .ExpectBox(L"Plenvar", IDYES)
+      .ExpectBox(L"Information", IDNO);
+  again.Run([&] { Click(ids::kCmdCreateModlist); });
+  ASSERT_EQ(again.seen.size(), 3u);
+  EXPECT_EQ(again.seen[1].text, path + L" already exists.\r\nDo you want to replace it?");
+  EXPECT_EQ(driver::ReadBytes(path), saved);
+  EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"My mods.txt"});
+}
+
+TEST_F(OpenModlistTest, CancelInTheQuestionChangesNothing) {
+  const auto path = folder.File(L"list.txt");
+  driver::WriteBytes(path, "B,TNT.WAD\r\n\r\n");
+  FillEveryField();
+  const auto before = AllTexts();
+  Responder responder;
+  responder.Expect(L"Open Modlist", OpenFile(path)).ExpectBox(L"Plenvar", IDCANCEL);
+  Open(responder);
+  ASSERT_EQ(responder.seen.size(), 2u);
+  EXPECT_EQ(AllTexts(), before);
+}
+
+struct BadFileCase {
+  const char* name;
+  std::function<void(const std::wstring& path)> prepare;
+  std::wstring suffix;  // the message after the path; empty for a read failure
+};
+
+const BadFileCase kBadFiles[] = {
+    {"LockedByAnotherProgram", [](const std::wstring& path) { driver::WriteBytes(path, "A\r\n"); },
+     L""},
+    {"LargerThan16MiB",
+     [](const std::wstring& path) { driver::WriteBytes(path, std::string(17 * 1024 * 1024, 'a')); },
+     L" is too large to be a modlist (more than 16 MB)."},
+    {"WadFile",
+     [](const std::wstring& path) {
+       std::string wad("PWAD\x02\0\0\0\x0C\0\0\0", 12);
+       wad += std::string(64, '\0');
+       driver::WriteBytes(path, wad);
+     },
+     L" is not a text file."},
+};
+
+class OpenBadFile : public OpenModlistTest, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(OpenBadFile, GivesItsErrorBoxAndLeavesEveryTextUnchanged) {
+  const auto path = folder.File(L"list.txt");
+  GetParam().prepare(path);
+  HANDLE held = INVALID_HANDLE_VALUE;
+  if (GetParam().suffix.empty()) {
+    // Another program holding the file open, sharing nothing.
+    held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  }
+  FillEveryField();
+  const auto before = AllTexts();
+  Responder responder;
+  responder.Expect(L"Open Modlist", OpenFile(path)).ExpectBox(L"Error", IDOK);
+  Open(responder);
+  if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+
+  ASSERT_EQ(responder.seen.size(), 2u);
+  const auto& box = responder.seen[1];
+  EXPECT_EQ(box.icon, driver::Icon::Error);
+  EXPECT_TRUE(box.ok && !box.yes && !box.cancel);
+  if (GetParam().suffix.empty()) {
+    const std::wstring prefix = L"The modlist could not be read from " + path + L".\r\n";
+    EXPECT_EQ(box.text.substr(0, prefix.size()), prefix);
+    EXPECT_GT(box.text.size(), prefix.size()) << "the system's reason follows";
+  } else {
+    EXPECT_EQ(box.text, path + GetParam().suffix);
+  }
+  EXPECT_EQ(AllTexts(), before);
+
+  // Nothing was remembered either: the next save still offers Modlist.txt.
+  std::wstring offered;
+  Responder save;
+  save.Expect(L"Save", [&offered](HWND dialog) {
+    offered = driver::TextOf(GetDlgItem(dialog, driver::kFileNameBoxId));
+    driver::Press(dialog, IDCANCEL);
+  });
+  save.Run([&] { Click(ids::kCmdCreateModlist); });
+  EXPECT_EQ(offered.substr(0, offered.find_last_not_of(L' ') + 1), L"Modlist.txt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenBadFile, testing::ValuesIn(kBadFiles), CaseName());
+
+}  // namespace
