@@ -4,12 +4,18 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages and a command that shows each one is there.
-native_packages=(cmake:cmake ninja-build:ninja g++:g++ googletest:/usr/src/googletest/CMakeLists.txt
-  libgtest-dev:/usr/include/gtest/gtest.h)
+# Building the program: CMake and Ninja with the mingw-w64 cross compiler.
+build_packages=(cmake:cmake ninja-build:ninja)
 windows_packages=(g++-mingw-w64-i686-posix:i686-w64-mingw32-g++-posix
   binutils-mingw-w64-i686:i686-w64-mingw32-windres)
-wine_packages=(wine:wine wine32:i386:/usr/lib/i386-linux-gnu/wine/i386-windows/user32.dll xvfb:xvfb-run
-  xauth:xauth fonts-wine:/usr/share/wine/fonts/ms_sans_serif.ttf)
+# The tests besides: the native compiler and GoogleTest.
+native_packages=("${build_packages[@]}" g++:g++ googletest:/usr/src/googletest/CMakeLists.txt
+  libgtest-dev:/usr/include/gtest/gtest.h)
+# Running the program: 32-bit Wine and the fonts its windows use.
+wine_run_packages=(wine:wine wine32:i386:/usr/lib/i386-linux-gnu/wine/i386-windows/user32.dll
+  fonts-wine:/usr/share/wine/fonts/ms_sans_serif.ttf)
+# Running the Windows tests: Wine in a headless X server.
+wine_packages=("${wine_run_packages[@]}" xvfb:xvfb-run xauth:xauth)
 
 have() {
   case "$1" in
@@ -53,6 +59,13 @@ build_windows() {
   install_packages "${native_packages[@]}" "${windows_packages[@]}"
   cmake --preset windows >/dev/null
   cmake --build --preset windows
+}
+
+# Plenvar.exe alone, without the Windows tests.
+build_program() {
+  install_packages "${build_packages[@]}" "${windows_packages[@]}"
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows --target Plenvar
 }
 
 exe_path() { echo "$root/build/windows/Plenvar.exe"; }
