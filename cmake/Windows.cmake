@@ -4,13 +4,17 @@ enable_language(RC)
 set(PLENVAR_WIN32_LIBRARIES comdlg32 comctl32 shell32 user32 gdi32 kernel32)
 
 add_library(plenvar_win32 STATIC
+  common/win32/AccessibleNames.cpp
   common/win32/Ansi.cpp
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
+  common/win32/FocusKeeper.cpp
   common/win32/MessageBoxes.cpp
+  common/win32/PressSource.cpp
   editor/win32/FileDrop.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
+  editor/win32/Hints.cpp
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp
@@ -55,10 +59,12 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
 
   add_executable(plenvar_win32_tests
     tests/win32/AboutAndExitTest.cpp
+    tests/win32/AccessibilityTest.cpp
     tests/win32/AddToModlistTest.cpp
     tests/win32/Driver.cpp
     tests/win32/FileDropTest.cpp
     tests/win32/FileOptionsTest.cpp
+    tests/win32/KeyboardTest.cpp
     tests/win32/MainWindowTest.cpp
     tests/win32/OpenModlistTest.cpp
     tests/win32/ProgramTest.cpp
@@ -69,7 +75,9 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/WinTestMain.cpp
     resources/Plenvar.rc
   )
-  target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version)
+  # The tests read the windows through Active Accessibility, as a screen reader does.
+  target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version oleacc
+                                                    oleaut32 ole32)
   # The released-exe and program tests read and start the built Plenvar.exe,
   # through Wine's drive Z:.
   add_dependencies(plenvar_win32_tests Plenvar)

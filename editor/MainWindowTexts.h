@@ -1,4 +1,4 @@
-// Fixed texts of the main window: its captions, menus and the IWAD list.
+// Fixed texts of the main window: its captions, hints, menus and the IWAD list.
 #pragma once
 
 #include <array>
@@ -14,6 +14,11 @@ inline constexpr std::wstring_view kModlistLabel = L"Modlist:";
 inline constexpr std::wstring_view kMoreButton = L"+";
 inline constexpr std::wstring_view kAddButton = L"Add to Modlist";
 inline constexpr std::wstring_view kCreateButton = L"Create Modlist";
+
+// What the two "+" buttons do: their tooltips, and their names for assistive
+// technology, which would otherwise only hear "+".
+inline constexpr std::wstring_view kIwadButtonHint = L"Pick the IWAD file from disk";
+inline constexpr std::wstring_view kParametersButtonHint = L"Add a command-line parameter";
 
 inline constexpr std::wstring_view kFileMenu = L"&File";
 inline constexpr std::wstring_view kFileOpenModlistItem = L"&Open Modlist...\tCtrl+O";

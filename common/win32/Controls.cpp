@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/win32/Dpi.h"
+#include "common/win32/Handles.h"
 
 namespace win32 {
 
@@ -14,7 +15,47 @@ namespace {
 constexpr int kDroppedItems = 10;
 constexpr int kHeightRounds = 4;
 
+RECT RectIn(HWND control, HWND parent) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+bool IsLabel(HWND control) {
+  return IsOfClass(control, WC_STATICW);
+}
+
+// The label's own rectangle less what the other shown controls cover, in
+// the label's window coordinates; null when nothing covers it.
+UniqueRegion UncoveredPart(HWND label, HWND parent) {
+  const RECT own = RectIn(label, parent);
+  UniqueRegion region;
+  for (HWND other = GetWindow(parent, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+    RECT covered{};
+    const RECT rect = RectIn(other, parent);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(other, GWL_STYLE));
+    if (IsLabel(other) || !(style & WS_VISIBLE) || !IntersectRect(&covered, &own, &rect)) {
+      continue;
+    }
+    if (!region) region.reset(CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top));
+    OffsetRect(&covered, -own.left, -own.top);
+    const UniqueRegion cut(CreateRectRgnIndirect(&covered));
+    CombineRgn(region.get(), region.get(), cut.get(), RGN_DIFF);
+  }
+  return region;
+}
+
 }  // namespace
+
+void KeepLabelsUnder(HWND parent) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsLabel(child)) continue;
+    auto region = UncoveredPart(child, parent);
+    // The window owns its region once it has taken it.
+    if (SetWindowRgn(child, region.get(), TRUE)) region.release();
+  }
+}
 
 bool IsOfClass(HWND window, const wchar_t* className) {
   wchar_t actual[32] = {};

@@ -22,4 +22,10 @@ void PlaceControl(HWND control, int left, int top, int width, int height, UINT d
 // `height` pixels (already scaled).
 void SetComboHeight(HWND combo, int height);
 
+// Labels stand directly before their fields in the window order, which puts
+// them above the fields they overlap by a pixel or two. This cuts from each
+// label of `parent` the parts that other controls cover, so the fields and
+// buttons are drawn, and clicked, whole.
+void KeepLabelsUnder(HWND parent);
+
 }  // namespace win32

@@ -14,6 +14,7 @@ struct GdiObjectDeleter {
   }
 };
 using UniqueFont = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
+using UniqueRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, GdiObjectDeleter>;
 
 struct MenuDeleter {
   void operator()(HMENU menu) const noexcept {
@@ -35,6 +36,13 @@ struct IconDeleter {
   }
 };
 using UniqueIcon = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
+
+struct LibraryDeleter {
+  void operator()(HMODULE library) const noexcept {
+    if (library) FreeLibrary(library);
+  }
+};
+using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
 
 // Kernel handles; INVALID_HANDLE_VALUE must be turned into nullptr before it
 // is given to this owner (see OwnFile).

@@ -13,7 +13,6 @@ namespace editor::win32 {
 
 namespace {
 
-// Labels overlap the fields below them by a pixel; clipping keeps them underneath.
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 constexpr DWORD kLabel = kChild | SS_LEFT | SS_NOPREFIX;
 constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
@@ -23,25 +22,26 @@ constexpr DWORD kPageBox = kChild | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_WAN
 constexpr DWORD kEditableList = kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 
-// Creation order is the tab order: labels take no focus, so where they stand
-// among the others only matters for painting.
+// Creation order is the window order. Each label comes directly before its
+// field, so assistive technology names the field after it; labels take no
+// focus, so the Tab order is that of the other controls as listed.
 constexpr std::array kControls{
     ControlEntry{ids::kLblModname, WC_STATICW, kModNameLabel, kLabel, 0, 8, 16, 57, 17},
     ControlEntry{ids::kTxtModname, WC_EDITW, L"", kLineBox, kSunken, 8, 32, 177, 21},
+    ControlEntry{ids::kLblDoomIWADneeded, WC_STATICW, kIwadLabel, kLabel, 0, 8, 64, 105, 17},
     ControlEntry{ids::kCmbDoomIWADneeded, WC_COMBOBOXW, L"", kEditableList, 0, 8, 80, 177, 21},
     ControlEntry{ids::kCmdDoomIWADneeded, WC_BUTTONW, kMoreButton, kButton, 0, 168, 64, 17, 13},
+    ControlEntry{ids::kLblCommandLineParameters, WC_STATICW, kParametersLabel, kLabel, 0, 8, 112,
+                 161, 17},
     ControlEntry{ids::kTxtCommandLineParameters, WC_EDITW, L"", kLineBox, kSunken, 8, 128, 177, 21},
     ControlEntry{ids::kCmdCommandLineParameters, WC_BUTTONW, kMoreButton, kButton, 0, 168, 112, 17,
                  13},
+    ControlEntry{ids::kLblDescription, WC_STATICW, kDescriptionLabel, kLabel, 0, 8, 160, 105, 17},
     ControlEntry{ids::kTxtDescription, WC_EDITW, L"", kPageBox, kSunken, 8, 176, 177, 49},
     ControlEntry{ids::kCmdAddtoModlist, WC_BUTTONW, kAddButton, kButton, 0, 104, 240, 81, 25},
+    ControlEntry{ids::kLblModlist, WC_STATICW, kModlistLabel, kLabel, 0, 208, 16, 41, 17},
     ControlEntry{ids::kTxtModlist, WC_EDITW, L"", kPageBox, kSunken, 208, 32, 193, 193},
     ControlEntry{ids::kCmdCreateModlist, WC_BUTTONW, kCreateButton, kButton, 0, 312, 240, 89, 25},
-    ControlEntry{ids::kLblDoomIWADneeded, WC_STATICW, kIwadLabel, kLabel, 0, 8, 64, 105, 17},
-    ControlEntry{ids::kLblCommandLineParameters, WC_STATICW, kParametersLabel, kLabel, 0, 8, 112,
-                 161, 17},
-    ControlEntry{ids::kLblDescription, WC_STATICW, kDescriptionLabel, kLabel, 0, 8, 160, 105, 17},
-    ControlEntry{ids::kLblModlist, WC_STATICW, kModlistLabel, kLabel, 0, 208, 16, 41, 17},
 };
 
 bool IsTextBox(const ControlEntry& entry) {
@@ -73,6 +73,7 @@ void LayoutMainControls(HWND window, UINT dpi, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     ::win32::PlaceControl(control, entry.left, entry.top, entry.width, entry.height, dpi);
   }
+  ::win32::KeepLabelsUnder(window);
   InvalidateRect(window, nullptr, TRUE);
 }
 

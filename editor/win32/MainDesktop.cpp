@@ -2,6 +2,7 @@
 
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
+#include "common/win32/FocusKeeper.h"
 #include "common/win32/MessageBoxes.h"
 #include "editor/win32/FileReader.h"
 #include "editor/win32/FileWriter.h"
@@ -72,11 +73,16 @@ void MainDesktop::AppendText(Field field, const std::wstring& addition) {
   SendMessageW(box, EM_LINESCROLL, 0, shown - now);
 }
 
+// Every modal window the commands open gives the focus back to the control
+// that had it before.
+
 Answer MainDesktop::ShowMessage(const Message& message) {
+  const ::win32::FocusKeeper keeper(window_);
   return ::win32::ShowMessageOver(window_, message);
 }
 
 FileDialogResult MainDesktop::RunFileDialog(const FileDialogRequest& request) {
+  const ::win32::FocusKeeper keeper(window_);
   return filedialogs::win32::RunFileDialog(window_, instance_, request);
 }
 
@@ -101,6 +107,7 @@ WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const st
 }
 
 DialogOutcome MainDesktop::RunValueDialog(ValueDialog dialog) {
+  const ::win32::FocusKeeper keeper(window_);
   return parameters::win32::ShowValueDialog(window_, instance_, dialog);
 }
 

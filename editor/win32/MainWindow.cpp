@@ -10,6 +10,7 @@
 #include "common/win32/Dpi.h"
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
+#include "common/win32/PressSource.h"
 #include "editor/About.h"
 #include "editor/DropFiles.h"
 #include "editor/IwadChooser.h"
@@ -18,6 +19,7 @@
 #include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
 #include "editor/win32/FileDrop.h"
+#include "editor/win32/Hints.h"
 #include "editor/win32/MainControls.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/MainWindowIds.h"
@@ -105,7 +107,8 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
       ChooseIwad(desktop);
       return;
     case ids::kCmdCommandLineParameters:
-      parameters::win32::ShowOptionMenu(window, state.optionMenu.get());
+      parameters::win32::ShowOptionMenu(window, state.optionMenu.get(),
+                                        GetDlgItem(window, ids::kCmdCommandLineParameters));
       return;
     case ids::kMnuFileOpenModlist:
       OpenModlist(desktop);
@@ -244,6 +247,8 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   AcceptFileDrops(window);
 
   CreateMainControls(window, instance);
+  AddHints(window, instance);
+  ::win32::WatchPressSource(GetDlgItem(window, ids::kCmdCommandLineParameters));
   ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window));
   CentreOnScreen(window);
   ShowWindow(window, showCommand);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/win32/PressSource.h"
+
 namespace parameters::win32 {
 
 ::win32::UniqueMenu CreateOptionMenu(int firstCommand) {
@@ -15,11 +17,26 @@ namespace parameters::win32 {
   return menu;
 }
 
-void ShowOptionMenu(HWND owner, HMENU menu) {
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, pointer.x, pointer.y, owner,
-                   nullptr);
+void ShowOptionMenu(HWND owner, HMENU menu, HWND button) {
+  constexpr UINT kFlags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON;
+  if (::win32::PressSourceOf(button) == ::win32::PressSource::Pointer) {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    TrackPopupMenuEx(menu, kFlags, pointer.x, pointer.y, owner, nullptr);
+    return;
+  }
+  // Below the button, or above it where the screen ends, never over it.
+  TPMPARAMS around{};
+  around.cbSize = sizeof(around);
+  GetWindowRect(button, &around.rcExclude);
+  // The menu takes the keys waiting in the queue as its own: a Down waiting
+  // there selects its first item as soon as it opens.
+  PostMessageW(owner, WM_KEYDOWN, VK_DOWN, 1);
+  if (!TrackPopupMenuEx(menu, kFlags | TPM_VERTICAL, around.rcExclude.left, around.rcExclude.bottom,
+                        owner, &around)) {
+    MSG unused{};
+    PeekMessageW(&unused, owner, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+  }
 }
 
 std::optional<OptionId> OptionForCommand(int command, int firstCommand) {

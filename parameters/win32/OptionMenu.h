@@ -13,9 +13,11 @@ namespace parameters::win32 {
 // Item i of the table gets the command ID firstCommand + i.
 ::win32::UniqueMenu CreateOptionMenu(int firstCommand);
 
-// Shows the menu at the mouse pointer, its left edge there; the chosen item
-// arrives at `owner` as WM_COMMAND.
-void ShowOptionMenu(HWND owner, HMENU menu);
+// Shows the menu for a press of `button`: after a mouse click at the pointer,
+// its left edge there; after a key press at the button's lower-left corner
+// with the first item selected, so the arrow keys and Enter go on from
+// there. The chosen item arrives at `owner` as WM_COMMAND.
+void ShowOptionMenu(HWND owner, HMENU menu, HWND button);
 
 std::optional<OptionId> OptionForCommand(int command, int firstCommand);
 

@@ -1,0 +1,289 @@
+// What assistive technology and the mouse user learn about the main window's
+// controls: the window order that names each field after its label, the
+// accessible names, and the tooltips of the two "+" buttons.
+#include <windows.h>
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "tests/shared/TestText.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+struct LabelledField {
+  const char* name;
+  int label;
+  int field;
+  const wchar_t* className;
+  DWORD style;
+  const wchar_t* labelText;
+};
+
+const LabelledField kFields[] = {
+    {"ModName", ids::kLblModname, ids::kTxtModname, L"Edit", ES_AUTOHSCROLL, L"Mod name:"},
+    {"Iwad", ids::kLblDoomIWADneeded, ids::kCmbDoomIWADneeded, L"ComboBox", CBS_DROPDOWN,
+     L"Doom IWAD needed:"},
+    {"Parameters", ids::kLblCommandLineParameters, ids::kTxtCommandLineParameters, L"Edit",
+     ES_AUTOHSCROLL, L"Command Line Parameters (opt.):"},
+    {"Description", ids::kLblDescription, ids::kTxtDescription, L"Edit", ES_MULTILINE,
+     L"Description (optional):"},
+    {"Modlist", ids::kLblModlist, ids::kTxtModlist, L"Edit", ES_MULTILINE, L"Modlist:"},
+};
+
+// COM on the test thread, for the accessibility calls.
+class AccessibilityTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    if (comStarted_) CoUninitialize();
+  }
+
+ private:
+  bool comStarted_ = false;
+};
+
+// The name Active Accessibility gives the window's client object; nullopt
+// when it gives none.
+std::optional<std::wstring> AccessibleName(HWND control) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                        reinterpret_cast<void**>(&object)))) {
+    return std::nullopt;
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  const HRESULT result = object->get_accName(self, &name);
+  object->Release();
+  if (result != S_OK || !name) return std::nullopt;
+  std::wstring text(name, SysStringLen(name));
+  SysFreeString(name);
+  return text;
+}
+
+// A scratch window holding a label and, directly after it, a control of the
+// given kind: what the platform's oleacc itself makes of such a pair.
+class ScratchPair {
+ public:
+  ScratchPair(const wchar_t* className, DWORD style)
+      : parent_(Child(L"Static", L"", WS_POPUP, 0, nullptr)),
+        label_(Child(L"Static", L"Probe:", WS_CHILD | WS_VISIBLE, 0, parent_)),
+        control_(Child(className, L"own text", WS_CHILD | WS_VISIBLE | style, 20, parent_)) {}
+  ~ScratchPair() { DestroyWindow(parent_); }
+  ScratchPair(const ScratchPair&) = delete;
+  ScratchPair& operator=(const ScratchPair&) = delete;
+  HWND control() const { return control_; }
+
+ private:
+  static HWND Child(const wchar_t* className, const wchar_t* text, DWORD style, int top,
+                    HWND parent) {
+    return CreateWindowExW(0, className, text, style, 0, top, 100, 20, parent, nullptr, nullptr,
+                           nullptr);
+  }
+
+  HWND parent_;
+  HWND label_;
+  HWND control_;
+};
+
+bool IsLabelName(const std::optional<std::wstring>& name, const std::wstring& label) {
+  return name && (*name == label || *name + L":" == label);
+}
+
+bool PlatformNamesAfterLabel(const wchar_t* className, DWORD style) {
+  const ScratchPair pair(className, style);
+  return IsLabelName(AccessibleName(pair.control()), L"Probe:");
+}
+
+TEST_F(AccessibilityTest, EachLabelStandsDirectlyBeforeItsField) {
+  for (const auto& field : kFields) {
+    SCOPED_TRACE(field.name);
+    EXPECT_EQ(GetWindow(Control(field.field), GW_HWNDPREV), Control(field.label));
+    EXPECT_EQ(driver::TextOf(Control(field.label)), field.labelText);
+  }
+}
+
+TEST_F(AccessibilityTest, TabOrderWalksTheControlsBothWaysAndSkipsTheLabels) {
+  const int order[] = {ids::kTxtModname,
+                       ids::kCmbDoomIWADneeded,
+                       ids::kCmdDoomIWADneeded,
+                       ids::kTxtCommandLineParameters,
+                       ids::kCmdCommandLineParameters,
+                       ids::kTxtDescription,
+                       ids::kCmdAddtoModlist,
+                       ids::kTxtModlist,
+                       ids::kCmdCreateModlist};
+  const std::size_t count = std::size(order);
+  HWND at = Control(order[0]);
+  for (std::size_t step = 1; step <= count; ++step) {
+    at = GetNextDlgTabItem(window, at, FALSE);
+    EXPECT_EQ(GetDlgCtrlID(at), order[step % count]) << "forward step " << step;
+  }
+  for (std::size_t step = 1; step <= count; ++step) {
+    at = GetNextDlgTabItem(window, at, TRUE);
+    EXPECT_EQ(GetDlgCtrlID(at), order[(count - step) % count]) << "backward step " << step;
+  }
+}
+
+TEST_F(AccessibilityTest, FieldsReportTheirLabelsAsAccessibleNames) {
+  int checked = 0;
+  for (const auto& field : kFields) {
+    SCOPED_TRACE(field.name);
+    SetText(field.field, L"typed text");  // a name from the field's own text would show
+    if (!PlatformNamesAfterLabel(field.className, field.style)) {
+      std::cout << "[ NOTE     ] this platform's oleacc does not name a "
+                << test_text::Utf8(field.className)
+                << " after its label; only the window order is checked for " << field.name << "\n";
+      continue;
+    }
+    const auto name = AccessibleName(Control(field.field));
+    EXPECT_TRUE(IsLabelName(name, field.labelText))
+        << "named " << (name ? test_text::Utf8(*name) : std::string("nothing"));
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "the platform names no field after its label";
+}
+
+struct ButtonHint {
+  const char* name;
+  int button;
+  const wchar_t* hint;
+};
+
+const ButtonHint kHints[] = {
+    {"Iwad", ids::kCmdDoomIWADneeded, L"Pick the IWAD file from disk"},
+    {"Parameters", ids::kCmdCommandLineParameters, L"Add a command-line parameter"},
+};
+
+// Whether the platform's oleacc reads back a name set through its annotation
+// service, tried on a scratch button.
+bool PlatformKeepsAnnotatedNames() {
+  const ScratchPair pair(L"Button", BS_PUSHBUTTON);
+  IAccPropServices* services = nullptr;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
+    return false;
+  }
+  const HRESULT set = services->SetHwndPropStr(pair.control(), static_cast<DWORD>(OBJID_CLIENT),
+                                               CHILDID_SELF, PROPID_ACC_NAME, L"Probe name");
+  const bool kept = SUCCEEDED(set) && AccessibleName(pair.control()) == L"Probe name";
+  if (SUCCEEDED(set)) {
+    services->ClearHwndProps(pair.control(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             &PROPID_ACC_NAME, 1);
+  }
+  services->Release();
+  return kept;
+}
+
+TEST_F(AccessibilityTest, PlusButtonsAreNamedByWhatTheyDo) {
+  const bool annotated = PlatformKeepsAnnotatedNames();
+  for (const auto& hint : kHints) {
+    SCOPED_TRACE(hint.name);
+    EXPECT_EQ(driver::TextOf(Control(hint.button)), L"+") << "the caption stays";
+    // Where the platform keeps no annotations, the button still answers,
+    // with the name it has without one.
+    EXPECT_EQ(AccessibleName(Control(hint.button)), annotated ? hint.hint : L"+");
+  }
+  if (!annotated) GTEST_SKIP() << "this platform's oleacc keeps no annotated names";
+}
+
+BOOL CALLBACK ConsiderTooltip(HWND candidate, LPARAM lParam) {
+  auto& search = *reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
+  if (driver::ClassOf(candidate) != TOOLTIPS_CLASSW ||
+      GetWindow(candidate, GW_OWNER) != search.first) {
+    return TRUE;
+  }
+  search.second = candidate;
+  return FALSE;
+}
+
+HWND TooltipOf(HWND window) {
+  std::pair<HWND, HWND> search{window, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), ConsiderTooltip, reinterpret_cast<LPARAM>(&search));
+  return search.second;
+}
+
+std::optional<std::wstring> TooltipText(HWND tooltip, HWND window, HWND button) {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = window;
+  tool.uId = reinterpret_cast<UINT_PTR>(button);
+  if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+    return std::nullopt;
+  }
+  wchar_t text[256] = {};
+  tool.lpszText = text;
+  SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
+  return std::wstring(text);
+}
+
+TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
+  const HWND tooltip = TooltipOf(window);
+  ASSERT_NE(tooltip, nullptr) << "the window has no tooltip control";
+  for (const auto& hint : kHints) {
+    SCOPED_TRACE(hint.name);
+    EXPECT_EQ(TooltipText(tooltip, window, Control(hint.button)), hint.hint);
+  }
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2) << "tips on the two buttons only";
+  EXPECT_EQ(TooltipText(tooltip, window, Control(ids::kCmdAddtoModlist)), std::nullopt);
+}
+
+TEST_F(AccessibilityTest, TooltipAppearsWhileThePointerRestsOnAButton) {
+  const HWND tooltip = TooltipOf(window);
+  ASSERT_NE(tooltip, nullptr);
+  RECT button{};
+  GetWindowRect(Control(ids::kCmdCommandLineParameters), &button);
+  SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  EXPECT_TRUE(driver::PumpUntil(window, [&] { return IsWindowVisible(tooltip) != FALSE; }))
+      << "no tooltip showed";
+  EXPECT_EQ(driver::TextOf(tooltip), L"Add a command-line parameter");
+  SetCursorPos(0, 0);
+}
+
+// Pixels of the window as drawn on the screen, in client pixels at 96 DPI.
+COLORREF PixelAt(HWND window, int x, int y) {
+  const HDC dc = GetDC(window);
+  const COLORREF colour = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return colour;
+}
+
+struct CoveredPixel {
+  const char* name;
+  POINT underLabel;     // a pixel of a field or button that a label overlaps
+  POINT sameElsewhere;  // the same part of the control where no label is
+};
+
+TEST_F(AccessibilityTest, LabelsDoNotPaintOverTheControlsTheyOverlap) {
+  const CoveredPixel cases[] = {
+      {"mod name box, top edge", {30, 32}, {120, 32}},
+      {"IWAD list, top edge", {30, 80}, {140, 80}},
+      {"parameters box, top edge", {30, 128}, {175, 128}},
+      {"parameters +, left edge", {168, 118}, {168, 70}},
+      {"description box, top edge", {30, 176}, {140, 176}},
+      {"mod list box, top edge", {230, 32}, {300, 32}},
+  };
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  driver::PumpUntilIdle(window);
+  for (const auto& pixel : cases) {
+    SCOPED_TRACE(pixel.name);
+    const COLORREF reference = PixelAt(window, pixel.sameElsewhere.x, pixel.sameElsewhere.y);
+    ASSERT_NE(reference, CLR_INVALID) << "the screen cannot be read";
+    EXPECT_EQ(PixelAt(window, pixel.underLabel.x, pixel.underLabel.y), reference);
+  }
+}
+
+}  // namespace

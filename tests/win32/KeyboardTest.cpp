@@ -1,0 +1,148 @@
+// The main window driven from the keyboard: the option menu opened with
+// Space, and the focus coming back after every modal window.
+#include <windows.h>
+
+#include <functional>
+
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::Press;
+using driver::Responder;
+
+// What the responder saw of the option menu before it dismissed it.
+struct MenuSeen {
+  RECT rect{};
+  bool firstSelected = false;
+};
+
+bool FirstItemSelected(HWND menuWindow) {
+  const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+  const UINT state = GetMenuState(menu, 0, MF_BYPOSITION);
+  return state != static_cast<UINT>(-1) && (state & MF_HILITE) != 0;
+}
+
+// Space on the focused control as the keyboard gives it: the character the
+// key makes is handled before the key comes up.
+void PressSpace(HWND window) {
+  const HWND focus = GetFocus();
+  PostMessageW(focus, WM_KEYDOWN, VK_SPACE, 1);
+  driver::PumpUntilIdle(window);
+  PostMessageW(focus, WM_KEYUP, VK_SPACE, 0xC0000001);
+  driver::PumpUntilIdle(window);
+}
+
+// Reads the menu once it is open (and, for `waitForSelection`, once its
+// first item is selected), then gives it `key`.
+Responder::Handler ReadMenuThen(MenuSeen& seen, bool waitForSelection, WPARAM key) {
+  return [&seen, waitForSelection, key](HWND menuWindow) {
+    driver::WaitUntilAnswering(menuWindow);
+    if (waitForSelection) driver::WaitUntil([&] { return FirstItemSelected(menuWindow); });
+    seen.firstSelected = FirstItemSelected(menuWindow);
+    GetWindowRect(menuWindow, &seen.rect);
+    driver::PostKey(menuWindow, key);
+  };
+}
+
+void ClickWithTheMouse(POINT at) {
+  SetCursorPos(at.x, at.y);
+  INPUT clicks[2] = {};
+  clicks[0].type = clicks[1].type = INPUT_MOUSE;
+  clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, clicks, sizeof(INPUT));
+}
+
+TEST_F(MainWindowTest, SpaceOnThePlusOpensTheMenuBelowTheButtonWithTheFirstItemSelected) {
+  SetCursorPos(300, 300);  // far from the button: the menu must not open there
+  const HWND button = Control(ids::kCmdCommandLineParameters);
+  SetFocus(button);
+  RECT buttonRect{};
+  GetWindowRect(button, &buttonRect);
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, true, VK_ESCAPE), driver::kMenuClass);
+  responder.Run([&] { PressSpace(window); });
+  EXPECT_EQ(menu.rect.left, buttonRect.left);
+  EXPECT_EQ(menu.rect.top, buttonRect.bottom);
+  EXPECT_TRUE(menu.firstSelected);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"") << "dismissed, nothing chosen";
+  EXPECT_EQ(GetFocus(), button);
+}
+
+TEST_F(MainWindowTest, SpaceThenEnterChoosesTheFirstOption) {
+  SetFocus(Control(ids::kCmdCommandLineParameters));
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, true, VK_RETURN), driver::kMenuClass);
+  responder.Run([&] { PressSpace(window); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
+TEST_F(MainWindowTest, AMouseClickOnThePlusOpensTheMenuAtThePointer) {
+  const HWND button = Control(ids::kCmdCommandLineParameters);
+  RECT buttonRect{};
+  GetWindowRect(button, &buttonRect);
+  const POINT inside{buttonRect.left + 5, buttonRect.top + 4};
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, false, VK_ESCAPE), driver::kMenuClass);
+  responder.Run([&] {
+    ClickWithTheMouse(inside);
+    // The click arrives as input; the menu it opens runs inside this pump.
+    driver::PumpUntil(window, [&] { return menu.rect.right != 0; });
+    driver::PumpUntilIdle(window);
+  });
+  EXPECT_EQ(menu.rect.left, inside.x);
+  EXPECT_EQ(menu.rect.top, inside.y);
+  EXPECT_FALSE(menu.firstSelected);
+  SetCursorPos(0, 0);
+}
+
+struct FocusCase {
+  const char* name;
+  int focus;                               // the control that has the focus first
+  std::function<void()> start;             // starts the command from there
+  std::function<void(Responder&)> answer;  // closes what it opens
+};
+
+TEST_F(MainWindowTest, FocusComesBackToTheControlThatHadItWhenAModalWindowCloses) {
+  const FocusCase cases[] = {
+      {"error box from Add to Modlist, pressed with Space", ids::kCmdAddtoModlist,
+       [this] { PressSpace(window); },
+       [](Responder& responder) { responder.ExpectBox(L"Error", IDOK); }},
+      {"error box from Add to Modlist, run while in the description", ids::kTxtDescription,
+       [this] { Choose(ids::kCmdAddtoModlist); },
+       [](Responder& responder) { responder.ExpectBox(L"Error", IDOK); }},
+      {"cancelled value dialog", ids::kTxtCommandLineParameters,
+       [this] { Choose(OptionCommand(parameters::OptionId::Skill)); },
+       [](Responder& responder) {
+         responder.Expect(L"Set your skill", [](HWND dialog) { Press(dialog, IDCANCEL); });
+       }},
+      {"cancelled open dialog of the IWAD +", ids::kCmdDoomIWADneeded,
+       [this] { PressSpace(window); },
+       [](Responder& responder) {
+         responder.Expect(L"Open", [](HWND dialog) { Press(dialog, IDCANCEL); });
+       }},
+      {"About box", ids::kTxtModlist, [this] { Choose(ids::kMnuHelpAbout); },
+       [](Responder& responder) { responder.ExpectBox(L"About 0.1", IDOK); }},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    const HWND control = Control(item.focus);
+    SetFocus(control);
+    ASSERT_EQ(GetFocus(), control);
+    Responder responder;
+    item.answer(responder);
+    responder.Run(item.start);
+    EXPECT_FALSE(responder.timedOut);
+    EXPECT_EQ(GetFocus(), control)
+        << "as the command ended, the focus is on #" << GetDlgCtrlID(GetFocus());
+    driver::PumpUntilIdle(window);
+    EXPECT_EQ(GetFocus(), control)
+        << "once all is handled, the focus is on #" << GetDlgCtrlID(GetFocus());
+  }
+}
+
+}  // namespace
