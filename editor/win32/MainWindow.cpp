@@ -8,6 +8,7 @@
 #include "common/Messages.h"
 #include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
+#include "common/win32/FocusKeeper.h"
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
 #include "common/win32/PressSource.h"
@@ -205,6 +206,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     }
   } catch (...) {
+    const ::win32::FocusKeeper keeper(window);
     ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));
     return 0;
   }
