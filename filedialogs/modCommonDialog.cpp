@@ -12,6 +12,7 @@ namespace {
 constexpr wchar_t kFilterSeparator = L'|';
 constexpr wchar_t kNul = L'\0';
 constexpr wchar_t kResultSeparator = L'|';
+constexpr std::wstring_view kDoubleNul(L"\0\0", 2);
 
 constexpr std::wstring_view kUnknownError = L"Unknown error: ";
 constexpr std::wstring_view kIn = L"In: ";
@@ -70,16 +71,24 @@ std::wstring ConvertFilter(std::wstring_view filter) {
   return converted;
 }
 
-std::wstring OpenResultText(const std::wstring& fileBuffer, std::size_t fileOffset) {
+std::optional<std::size_t> MultiSelectionEnd(std::wstring_view allocation, std::size_t capacity) {
+  const auto listEnd = allocation.find(kDoubleNul);
+  if (listEnd == std::wstring_view::npos) return std::nullopt;
+  return std::max(capacity - 1, listEnd + kDoubleNul.size());
+}
+
+std::wstring OpenResultText(const std::wstring& buffer, std::size_t fileOffset) {
   // The dialog writes one path and its NUL, or, for several files, the folder
   // and each name with its NUL and one more NUL after the last. Beyond what it
-  // wrote only the padding of the first kBufferLength characters counts.
+  // wrote only the padding of the first kBufferLength characters counts. The
+  // buffer's closing NUL is part of it: a path that fills the buffer ends there.
+  const std::wstring fileBuffer = buffer + kNul;
   std::size_t written = fileBuffer.size();
   const auto firstNul = fileBuffer.find(kNul);
   if (firstNul != std::wstring::npos) {
     const bool severalFiles =
         fileOffset > 0 && fileOffset <= fileBuffer.size() && fileBuffer[fileOffset - 1] == kNul;
-    const auto listEnd = severalFiles ? fileBuffer.find(std::wstring_view(L"\0\0", 2)) : firstNul;
+    const auto listEnd = severalFiles ? fileBuffer.find(kDoubleNul) : firstNul;
     const std::size_t closing = severalFiles ? 2 : 1;
     written = listEnd == std::wstring::npos ? fileBuffer.size() : listEnd + closing;
   }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,14 @@ std::wstring ConvertFilter(std::wstring_view filter);
 // wrote and the padding after it within the first kBufferLength characters,
 // every NUL turned into "|", trimmed of spaces.
 std::wstring OpenResultText(const std::wstring& fileBuffer, std::size_t fileOffset);
+
+// Where the file buffer's text ends in an allocation whose first `capacity`
+// characters the dialog was told about, when the dialog may have written a
+// multi-selection past them: after the double NUL that closes the list, or
+// at the end of the told capacity (its closing NUL excluded) when that comes
+// later. Nothing when no double NUL lies within the allocation: the result
+// did not fit.
+std::optional<std::size_t> MultiSelectionEnd(std::wstring_view allocation, std::size_t capacity);
 
 // The chosen save path: the buffer up to its first NUL, trimmed of spaces.
 std::wstring SavePath(const std::wstring& fileBuffer);

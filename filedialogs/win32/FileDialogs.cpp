@@ -21,17 +21,33 @@ static_assert(modCommonDialog::kErrorBufferTooSmall == FNERR_BUFFERTOOSMALL);
 constexpr DWORD kNotPlain =
     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-// A buffer of `capacity` characters that starts with `initial` and is NUL after it.
-std::vector<wchar_t> Buffer(const std::wstring& initial, std::size_t capacity) {
-  std::vector<wchar_t> buffer(std::max<std::size_t>(capacity, 1), L'\0');
-  std::copy_n(initial.begin(), std::min(initial.size(), buffer.size() - 1), buffer.begin());
+// Wine's open dialog (comdlg32 of Wine 8) copies a multi-selection into the
+// file buffer without looking at nMaxFile: the folder and its NUL, every name
+// with its NUL and the closing NUL, however long that is (170 names of 200
+// characters run 1,442 characters past a buffer of 32,767). Windows itself
+// reports FNERR_BUFFERTOOSMALL instead. So a multi-selection's buffer carries
+// this much room beyond what the dialog is told about, enough for thousands
+// of long names, marked so that a list that does not end inside it is seen.
+constexpr std::size_t kMultiSelectionRoom = std::size_t{1} << 20;
+constexpr wchar_t kRoomMark = L'\xFFFF';
+
+// A buffer of `capacity` characters that starts with `initial` and is NUL
+// after it, followed by `room` marked characters the dialog is not told about.
+std::vector<wchar_t> Buffer(const std::wstring& initial, std::size_t capacity,
+                            std::size_t room = 0) {
+  const std::size_t told = std::max<std::size_t>(capacity, 1);
+  std::vector<wchar_t> buffer(told + room, kRoomMark);
+  std::fill_n(buffer.begin(), told, L'\0');
+  std::copy_n(initial.begin(), std::min(initial.size(), told - 1), buffer.begin());
   return buffer;
 }
 
 }  // namespace
 
 FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogRequest& request) {
-  auto file = Buffer(request.fileBuffer, request.fileCapacity);
+  const bool multiSelection = (request.flags & OFN_ALLOWMULTISELECT) != 0;
+  const std::size_t capacity = std::max<std::size_t>(request.fileCapacity, 1);
+  auto file = Buffer(request.fileBuffer, capacity, multiSelection ? kMultiSelectionRoom : 0);
   auto fileTitle =
       Buffer(std::wstring(modCommonDialog::kBufferLength, L' '), request.titleCapacity);
 
@@ -42,7 +58,7 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   record.hInstance = instance;
   record.lpstrFilter = request.filter.c_str();
   record.lpstrFile = file.data();
-  record.nMaxFile = static_cast<DWORD>(file.size());
+  record.nMaxFile = static_cast<DWORD>(capacity);
   record.lpstrFileTitle = fileTitle.data();
   record.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
   record.lpstrTitle = request.title.c_str();
@@ -52,7 +68,19 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   result.accepted = (request.kind == FileDialogKind::Open ? GetOpenFileNameW(&record)
                                                           : GetSaveFileNameW(&record)) != FALSE;
   result.error = result.accepted ? 0 : CommDlgExtendedError();
-  result.fileBuffer.assign(file.data(), file.size() - 1);
+  std::size_t end = capacity - 1;  // the closing NUL is not part of the text
+  if (multiSelection && result.accepted) {
+    // Read what the dialog wrote only up to the end of its list.
+    const auto listEnd =
+        modCommonDialog::MultiSelectionEnd(std::wstring_view(file.data(), file.size()), capacity);
+    if (!listEnd) {
+      result.accepted = false;
+      result.error = FNERR_BUFFERTOOSMALL;
+      return result;
+    }
+    end = *listEnd;
+  }
+  result.fileBuffer.assign(file.data(), end);
   result.fileOffset = record.nFileOffset;
   return result;
 }

@@ -45,6 +45,14 @@ TEST_P(OpenResult, HasTheShapeTheCallersRelyOn) {
 
 const std::wstring kLongFolder = L"C:\\" + std::wstring(200, L'x');
 
+// A path of as many characters as the open dialog's buffer holds before its closing NUL.
+const std::wstring kFillingPath = L"C:\\" + std::wstring(kOpenFileCapacity - 4, L'p');
+// Several files whose last NUL is the last character of the text.
+const std::wstring kFillingList =
+    L"C:\\" + std::wstring(1, L'\0') + std::wstring(kOpenFileCapacity - 8, L'a') + Nuls(L"\0b\0");
+const std::wstring kFillingListResult =
+    L"C:\\|" + std::wstring(kOpenFileCapacity - 8, L'a') + L"|b||";
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OpenResult,
     testing::Values(
@@ -62,7 +70,49 @@ INSTANTIATE_TEST_SUITE_P(
             kLongFolder.size() + 1,
             kLongFolder + L'|' + std::wstring(60, L'a') + L'|' + std::wstring(60, L'b') + L"||"},
         ShapeCase{"NameWithSpaces", Nuls(L"C:\\My Games\\my map.wad\0"), 12,
-                  L"C:\\My Games\\my map.wad|"}),
+                  L"C:\\My Games\\my map.wad|"},
+        // The path and its NUL take the whole buffer; the buffer's closing NUL
+        // (not part of the text) ends the path.
+        ShapeCase{"OnePathFillingTheBuffer", kFillingPath, 3, kFillingPath + L"|"},
+        ShapeCase{"SeveralFilesFillingTheBuffer", kFillingList, 4, kFillingListResult}),
+    CaseName());
+
+TEST(ShowOpen, ASinglePathThatFillsTheBufferExactlyEndsInOneSeparator) {
+  ScriptedDesktop desktop;
+  desktop.ExpectFileDialog(Chooses(kFillingPath));
+  EXPECT_EQ(ShowOpen(desktop, kFilter, kOfnExplorer), kFillingPath + L"|");
+}
+
+struct EndCase {
+  const char* name;
+  std::wstring written;  // from the start of the allocation
+  std::optional<std::size_t> end;
+};
+
+// An allocation of 20 characters whose first 10 the dialog is told about:
+// NULs there, marks in the room after them, the written text over both.
+std::wstring Allocation(const std::wstring& written) {
+  std::wstring allocation(10, L'\0');
+  allocation.resize(20, L'~');
+  allocation.replace(0, written.size(), written);
+  return allocation;
+}
+
+class MultiSelection : public testing::TestWithParam<EndCase> {};
+
+TEST_P(MultiSelection, EndsAtItsDoubleNulWithinTheAllocation) {
+  EXPECT_EQ(MultiSelectionEnd(Allocation(GetParam().written), 10), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MultiSelection,
+    testing::Values(EndCase{"WithinTheToldCapacity", Nuls(L"C:\\\0a\0\0"), 9},
+                    EndCase{"EndingAtTheToldCapacity", Nuls(L"C:\\\0a\0bc\0\0"), 10},
+                    EndCase{"PastTheToldCapacity", Nuls(L"C:\\\0abc\0defgh\0\0"), 15},
+                    EndCase{"FillingTheWholeAllocation", Nuls(L"C:\\\0abcdefgh\0ijklm\0\0"), 20},
+                    // The last name runs to the allocation's end: no double NUL in it.
+                    EndCase{"RunningPastTheAllocation", Nuls(L"C:\\\0abcdefgh\0ijklmno"),
+                            std::nullopt}),
     CaseName());
 
 TEST(OpenResult, OfARecordSizedBufferMatchesTheLargerOne) {

@@ -2,6 +2,7 @@
 
 #include "editor/win32/MainDesktop.h"
 #include "filedialogs/modCommonDialog.h"
+#include "filedialogs/win32/FileDialogs.h"
 #include "tests/shared/TestText.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
@@ -155,6 +156,47 @@ TEST_F(OpenDialogTest, ASelectionLongerThan255CharactersArrivesWhole) {
   ASSERT_GT(folder.path().size() + typed.size(), 255u);
   Open(TypesIn(folder.path(), typed), kFileCommand, false);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), expected);
+}
+
+// Wine's open dialog writes a multi-selection past the end of the buffer it
+// was told about; the program gives it room there, so no name is lost and
+// nothing is overwritten.
+TEST_F(OpenDialogTest, AHugeMultiSelectionArrivesWholeWithoutACrash) {
+  std::wstring typed;
+  std::wstring expected = L"-file ";
+  for (int i = 0; i < 340; ++i) {
+    const std::wstring name = std::to_wstring(1000 + i) + std::wstring(192, L'n') + L".wad";
+    driver::WriteBytes(folder.File(name), "PWAD");
+    typed += L"\"" + name + L"\" ";
+    expected += name + L" ";
+  }
+  ASSERT_GT(folder.path().size() + typed.size(), 2u * 32767u) << "far past the dialog's buffer";
+  Open(TypesIn(folder.path(), typed), kFileCommand, false);
+  const auto parameters = Text(ids::kTxtCommandLineParameters);
+  // Compared without printing: the text runs to some 67,000 characters.
+  EXPECT_EQ(parameters.size(), expected.size());
+  EXPECT_TRUE(parameters == expected) << "every name, in order";
+  EXPECT_TRUE(IsWindow(window));
+}
+
+TEST_F(OpenDialogTest, ASinglePathThatFillsTheBufferExactlyKeepsItsSeparator) {
+  const std::wstring path = folder.File(L"DOOM2.WAD");
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Open;
+  request.filter = modCommonDialog::ConvertFilter(L"All files (*.*)|*.*|");
+  request.fileCapacity = path.size() + 1;  // the path and its NUL, nothing more
+  request.titleCapacity = 255;
+  request.title = L"Open";
+  request.flags = modCommonDialog::kOfnExplorer;
+  FileDialogResult result;
+  Responder responder;
+  responder.Expect(L"Open", Types(path));
+  responder.Run([&] {
+    result = filedialogs::win32::RunFileDialog(window, GetModuleHandleW(nullptr), request);
+  });
+  ASSERT_TRUE(result.accepted) << result.error;
+  EXPECT_EQ(result.fileBuffer, path);
+  EXPECT_EQ(modCommonDialog::OpenResultText(result.fileBuffer, result.fileOffset), path + L"|");
 }
 
 }  // namespace
