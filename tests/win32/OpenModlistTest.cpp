@@ -89,6 +89,15 @@ class OpenModlistTest : public MainWindowTest {
     });
   }
 
+  void AddEntry(const std::wstring& name, const std::wstring& iwad,
+                const std::wstring& parameters) {
+    SetText(ids::kTxtModname, name);
+    SetText(ids::kCmbDoomIWADneeded, iwad);
+    SetText(ids::kTxtCommandLineParameters, parameters);
+    Responder responder;  // any box that opens fails the test
+    responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+  }
+
   void Open(Responder& responder) {
     responder.Run([&] { Choose(ids::kMnuFileOpenModlist); });
   }
@@ -155,6 +164,37 @@ TEST_F(OpenModlistTest, AListSavedByCreateModlistOpensBackExactlyAndSavesBackToI
   EXPECT_EQ(again.seen[1].text, path + L" already exists.\r\nDo you want to replace it?");
   EXPECT_EQ(driver::ReadBytes(path), saved);
   EXPECT_EQ(folder.Names(), std::vector<std::wstring>{L"My mods.txt"});
+}
+
+// Save, start again, open, add one more entry and save back over the file:
+// the file then holds what one run adding every entry would have written.
+TEST_F(OpenModlistTest, SavingBackAfterARestartWritesWhatOneRunWould) {
+  ASSERT_EQ(GetACP(), 1252u) << "this test expects the Windows-1252 code page";
+  const auto path = folder.File(L"Modlist.txt");
+  AddEntry(L"Castle", L"DOOM2.WAD", L"-skill 4 ");
+  AddEntry(L"Caf\u00E9", L"TNT.WAD", L"");
+  Responder save;
+  save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })
+      .ExpectBox(L"Information", IDYES);
+  save.Run([&] { Click(ids::kCmdCreateModlist); });
+
+  DestroyWindow(window);
+  driver::PumpUntilIdle(window);
+  window = editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL);
+  ASSERT_NE(window, nullptr);
+  driver::PumpUntilIdle(window);
+
+  Responder open;
+  open.Expect(L"Open Modlist", OpenFile(path));
+  Open(open);
+  AddEntry(L"Third", L"DOOM.WAD", L"-avg ");
+  Responder again;
+  again.Expect(L"Save", [](HWND dialog) { driver::Press(dialog, IDOK); })
+      .ExpectBox(L"Plenvar", IDYES)
+      .ExpectBox(L"Information", IDNO);
+  again.Run([&] { Click(ids::kCmdCreateModlist); });
+  EXPECT_EQ(driver::ReadBytes(path),
+            "Castle,DOOM2.WAD,-skill 4\r\nCaf\xE9,TNT.WAD\r\nThird,DOOM.WAD,-avg\r\n\r\n");
 }
 
 TEST_F(OpenModlistTest, CancelInTheQuestionChangesNothing) {
