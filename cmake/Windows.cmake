@@ -30,6 +30,15 @@ plenvar_warnings(plenvar_win32)
 # One file that needs only Windows' own DLLs.
 set(PLENVAR_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
+# The resource compiler reports no dependencies: the script is compiled again
+# when a file it includes changes.
+set(PLENVAR_RC_INCLUDES
+  ${PROJECT_SOURCE_DIR}/parameters/win32/ValueDialogs.rc
+  ${PROJECT_SOURCE_DIR}/parameters/ValueDialogIds.h
+  ${PROJECT_SOURCE_DIR}/resources/ResourceIds.h
+  ${PROJECT_SOURCE_DIR}/resources/Plenvar.ico)
+set_source_files_properties(resources/Plenvar.rc PROPERTIES OBJECT_DEPENDS "${PLENVAR_RC_INCLUDES}")
+
 add_executable(Plenvar WIN32 editor/win32/WinMain.cpp resources/Plenvar.rc)
 target_link_libraries(Plenvar PRIVATE plenvar_win32)
 target_link_options(Plenvar PRIVATE -municode ${PLENVAR_STATIC_LINK} -s)

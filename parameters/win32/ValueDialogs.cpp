@@ -58,6 +58,7 @@ void ApplyDpi(HWND window, DialogState& state, UINT dpi) {
   }
   Place(window, state.row.ok, font.get(), dpi);
   Place(window, state.row.cancel, font.get(), dpi);
+  ::win32::KeepLabelsUnder(window);
   state.font = std::move(font);
   ::win32::SizeToClient(window, ::win32::Scale(state.row.clientWidth, dpi),
                         ::win32::Scale(state.row.clientHeight, dpi), dpi);

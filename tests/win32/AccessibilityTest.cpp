@@ -10,7 +10,10 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "parameters/ValueDialogIds.h"
 #include "tests/shared/TestText.h"
 #include "tests/win32/MainWindowFixture.h"
 
@@ -283,6 +286,51 @@ TEST_F(AccessibilityTest, LabelsDoNotPaintOverTheControlsTheyOverlap) {
     const COLORREF reference = PixelAt(window, pixel.sameElsewhere.x, pixel.sameElsewhere.y);
     ASSERT_NE(reference, CLR_INVALID) << "the screen cannot be read";
     EXPECT_EQ(PixelAt(window, pixel.underLabel.x, pixel.underLabel.y), reference);
+  }
+}
+
+struct WarpSeen {
+  HWND episodeBefore = nullptr;
+  HWND episodeLabel = nullptr;
+  HWND levelBefore = nullptr;
+  HWND levelLabel = nullptr;
+  std::vector<int> tabOrder;
+  std::vector<std::pair<COLORREF, COLORREF>> edges;  // under a label, and beside it
+};
+
+TEST_F(AccessibilityTest, WarpDialogPutsEachLabelDirectlyBeforeItsList) {
+  WarpSeen seen;
+  driver::Responder responder;
+  responder.Expect(L"Warp to", [&](HWND dialog) {
+    driver::WaitUntilAnswering(dialog);
+    seen.episodeBefore = GetWindow(GetDlgItem(dialog, IDC_CMB_EPISODE), GW_HWNDPREV);
+    seen.episodeLabel = GetDlgItem(dialog, IDC_LBL_EPISODE);
+    seen.levelBefore = GetWindow(GetDlgItem(dialog, IDC_CMB_LEVEL), GW_HWNDPREV);
+    seen.levelLabel = GetDlgItem(dialog, IDC_LBL_LEVEL);
+    HWND at = GetDlgItem(dialog, IDC_CMB_EPISODE);
+    for (int step = 0; step < 4; ++step) {
+      at = GetNextDlgTabItem(dialog, at, FALSE);
+      seen.tabOrder.push_back(GetDlgCtrlID(at));
+    }
+    RedrawWindow(dialog, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    driver::WaitUntilAnswering(dialog);
+    // The top edges of the two lists, under their labels and beside them.
+    for (const auto& [under, beside] :
+         {std::pair{POINT{20, 24}, POINT{60, 24}}, std::pair{POINT{100, 24}, POINT{130, 24}}}) {
+      seen.edges.emplace_back(PixelAt(dialog, under.x, under.y),
+                              PixelAt(dialog, beside.x, beside.y));
+    }
+    driver::Press(dialog, IDCANCEL);
+  });
+  responder.Run([&] { Choose(OptionCommand(parameters::OptionId::Warp)); });
+  EXPECT_EQ(seen.episodeBefore, seen.episodeLabel);
+  EXPECT_EQ(seen.levelBefore, seen.levelLabel);
+  EXPECT_EQ(seen.tabOrder, (std::vector<int>{IDC_CMB_LEVEL, IDOK, IDCANCEL, IDC_CMB_EPISODE}));
+  ASSERT_EQ(seen.edges.size(), 2u);
+  for (const auto& [under, beside] : seen.edges) {
+    EXPECT_NE(beside, CLR_INVALID);
+    EXPECT_EQ(under, beside) << "a label paints over its list";
   }
 }
 
