@@ -31,22 +31,22 @@ struct DialogError {
 };
 
 constexpr std::array kDialogErrors{
-    DialogError{0x0001, L"The file dialog could not be created."},
-    DialogError{0x0002, L"The file dialog was given a record of the wrong size."},
-    DialogError{0x0003, L"The file dialog could not be initialized."},
-    DialogError{0x0004, L"The file dialog could not find its template."},
-    DialogError{0x0005, L"The file dialog was given no instance."},
-    DialogError{0x0006, L"The file dialog could not load a string."},
-    DialogError{0x0007, L"The file dialog could not find a resource."},
-    DialogError{0x0008, L"The file dialog could not load a resource."},
-    DialogError{0x0009, L"The file dialog could not lock a resource."},
-    DialogError{0x000A, L"The file dialog could not allocate memory."},
-    DialogError{0x000B, L"The file dialog could not lock memory."},
-    DialogError{0x000C, L"The file dialog was given no hook procedure."},
-    DialogError{0x3001, L"The file dialog could not subclass a list box."},
-    DialogError{0x3002, L"The file name is not valid."},
+    DialogError{kErrorDialogFailure, L"The file dialog could not be created."},
+    DialogError{kErrorStructSize, L"The file dialog was given a record of the wrong size."},
+    DialogError{kErrorInitialization, L"The file dialog could not be initialized."},
+    DialogError{kErrorNoTemplate, L"The file dialog could not find its template."},
+    DialogError{kErrorNoInstance, L"The file dialog was given no instance."},
+    DialogError{kErrorLoadString, L"The file dialog could not load a string."},
+    DialogError{kErrorFindResource, L"The file dialog could not find a resource."},
+    DialogError{kErrorLoadResource, L"The file dialog could not load a resource."},
+    DialogError{kErrorLockResource, L"The file dialog could not lock a resource."},
+    DialogError{kErrorMemoryAllocation, L"The file dialog could not allocate memory."},
+    DialogError{kErrorMemoryLock, L"The file dialog could not lock memory."},
+    DialogError{kErrorNoHook, L"The file dialog was given no hook procedure."},
+    DialogError{kErrorRegisterMessage, L"The file dialog could not register a window message."},
+    DialogError{kErrorSubclass, L"The file dialog could not subclass a list box."},
+    DialogError{kErrorInvalidFileName, L"The file name is not valid."},
     DialogError{kErrorBufferTooSmall, L"The file name is too long for the file dialog."},
-    DialogError{0xFFFF, L"The file dialog could not register a window message."},
 };
 constexpr std::wstring_view kOtherDialogError = L"The file dialog failed.";
 

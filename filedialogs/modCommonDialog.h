@@ -18,6 +18,23 @@ inline constexpr std::uint32_t kOfnAllowMultiSelect = 0x200;
 inline constexpr std::uint32_t kOfnFileMustExist = 0x1000;
 inline constexpr std::uint32_t kOfnExplorer = 0x80000;
 
+// The dialogs' extended errors (CDERR_* and FNERR_*) the program names;
+// checked against <cderr.h> in the Win32 layer.
+inline constexpr std::uint32_t kErrorDialogFailure = 0xFFFF;
+inline constexpr std::uint32_t kErrorStructSize = 0x0001;
+inline constexpr std::uint32_t kErrorInitialization = 0x0002;
+inline constexpr std::uint32_t kErrorNoTemplate = 0x0003;
+inline constexpr std::uint32_t kErrorNoInstance = 0x0004;
+inline constexpr std::uint32_t kErrorLoadString = 0x0005;
+inline constexpr std::uint32_t kErrorFindResource = 0x0006;
+inline constexpr std::uint32_t kErrorLoadResource = 0x0007;
+inline constexpr std::uint32_t kErrorLockResource = 0x0008;
+inline constexpr std::uint32_t kErrorMemoryAllocation = 0x0009;
+inline constexpr std::uint32_t kErrorMemoryLock = 0x000A;
+inline constexpr std::uint32_t kErrorNoHook = 0x000B;
+inline constexpr std::uint32_t kErrorRegisterMessage = 0x000C;
+inline constexpr std::uint32_t kErrorSubclass = 0x3001;
+inline constexpr std::uint32_t kErrorInvalidFileName = 0x3002;
 // The dialog's extended error for a file buffer that is too small.
 inline constexpr std::uint32_t kErrorBufferTooSmall = 0x3003;
 

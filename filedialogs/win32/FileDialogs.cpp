@@ -16,6 +16,21 @@ static_assert(modCommonDialog::kOfnHideReadOnly == OFN_HIDEREADONLY);
 static_assert(modCommonDialog::kOfnAllowMultiSelect == OFN_ALLOWMULTISELECT);
 static_assert(modCommonDialog::kOfnFileMustExist == OFN_FILEMUSTEXIST);
 static_assert(modCommonDialog::kOfnExplorer == OFN_EXPLORER);
+static_assert(modCommonDialog::kErrorDialogFailure == CDERR_DIALOGFAILURE);
+static_assert(modCommonDialog::kErrorStructSize == CDERR_STRUCTSIZE);
+static_assert(modCommonDialog::kErrorInitialization == CDERR_INITIALIZATION);
+static_assert(modCommonDialog::kErrorNoTemplate == CDERR_NOTEMPLATE);
+static_assert(modCommonDialog::kErrorNoInstance == CDERR_NOHINSTANCE);
+static_assert(modCommonDialog::kErrorLoadString == CDERR_LOADSTRFAILURE);
+static_assert(modCommonDialog::kErrorFindResource == CDERR_FINDRESFAILURE);
+static_assert(modCommonDialog::kErrorLoadResource == CDERR_LOADRESFAILURE);
+static_assert(modCommonDialog::kErrorLockResource == CDERR_LOCKRESFAILURE);
+static_assert(modCommonDialog::kErrorMemoryAllocation == CDERR_MEMALLOCFAILURE);
+static_assert(modCommonDialog::kErrorMemoryLock == CDERR_MEMLOCKFAILURE);
+static_assert(modCommonDialog::kErrorNoHook == CDERR_NOHOOK);
+static_assert(modCommonDialog::kErrorRegisterMessage == CDERR_REGISTERMSGFAIL);
+static_assert(modCommonDialog::kErrorSubclass == FNERR_SUBCLASSFAILURE);
+static_assert(modCommonDialog::kErrorInvalidFileName == FNERR_INVALIDFILENAME);
 static_assert(modCommonDialog::kErrorBufferTooSmall == FNERR_BUFFERTOOSMALL);
 
 constexpr DWORD kNotPlain =

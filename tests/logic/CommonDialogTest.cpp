@@ -1,6 +1,8 @@
 #include "filedialogs/modCommonDialog.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 #include "tests/logic/CaseNames.h"
 
 #include "tests/logic/ScriptedDesktop.h"
@@ -153,12 +155,67 @@ TEST(ShowOpen, CancelReturnsEmptyAndShowsNothing) {
 
 TEST(ShowOpen, DialogFailureIsReported) {
   ScriptedDesktop desktop;
-  desktop.ExpectFileDialog(testing_desktop::Fails(0x0002));
+  desktop.ExpectFileDialog(testing_desktop::Fails(0x0001));
   desktop.ExpectMessage(
-      Message{L"Unknown error: 2\r\nThe file dialog was given a record of the "
+      Message{L"Unknown error: 1\r\nThe file dialog was given a record of the "
               L"wrong size.\r\nIn: ShowOpen",
               L"Plenvar", 16});
   EXPECT_EQ(ShowOpen(desktop, kFilter, kOfnExplorer), L"");
+}
+
+TEST(ShowSave, AnUnknownDialogErrorGetsTheGeneralDescription) {
+  ScriptedDesktop desktop;
+  desktop.ExpectFileDialog(testing_desktop::Fails(0x4242));
+  desktop.ExpectMessage(
+      Message{L"Unknown error: 16962\r\nThe file dialog failed.\r\nIn: ShowSave", L"Plenvar", 16});
+  EXPECT_EQ(ShowSave(desktop, kFilter, L"Modlist.txt", kOfnHideReadOnly), L"");
+}
+
+struct DialogErrorCase {
+  const char* name;
+  std::uint32_t code;  // the platform's CDERR_* or FNERR_* value
+  std::wstring description;
+};
+
+const DialogErrorCase kDialogErrors[] = {
+    {"DialogFailure", 0xFFFF, L"The file dialog could not be created."},
+    {"StructSize", 0x0001, L"The file dialog was given a record of the wrong size."},
+    {"Initialization", 0x0002, L"The file dialog could not be initialized."},
+    {"NoTemplate", 0x0003, L"The file dialog could not find its template."},
+    {"NoInstance", 0x0004, L"The file dialog was given no instance."},
+    {"LoadString", 0x0005, L"The file dialog could not load a string."},
+    {"FindResource", 0x0006, L"The file dialog could not find a resource."},
+    {"LoadResource", 0x0007, L"The file dialog could not load a resource."},
+    {"LockResource", 0x0008, L"The file dialog could not lock a resource."},
+    {"MemoryAllocation", 0x0009, L"The file dialog could not allocate memory."},
+    {"MemoryLock", 0x000A, L"The file dialog could not lock memory."},
+    {"NoHook", 0x000B, L"The file dialog was given no hook procedure."},
+    {"RegisterMessage", 0x000C, L"The file dialog could not register a window message."},
+    {"Subclass", 0x3001, L"The file dialog could not subclass a list box."},
+    {"InvalidFileName", 0x3002, L"The file name is not valid."},
+    {"BufferTooSmall", 0x3003, L"The file name is too long for the file dialog."},
+};
+
+class DialogErrorText : public testing::TestWithParam<DialogErrorCase> {};
+
+TEST_P(DialogErrorText, IsItsOwn) {
+  EXPECT_EQ(DialogErrorDescription(GetParam().code), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, DialogErrorText, testing::ValuesIn(kDialogErrors), CaseName());
+
+TEST(DialogErrorText, NoTwoCodesShareOneAndNoneIsTheGeneralOne) {
+  const std::wstring general = DialogErrorDescription(0x4242);
+  EXPECT_EQ(general, L"The file dialog failed.");
+  EXPECT_EQ(DialogErrorDescription(0), general) << "CDERR_GENERALCODES names no failure";
+  std::set<std::wstring> seen;
+  for (const auto& item : kDialogErrors) {
+    SCOPED_TRACE(item.name);
+    const auto description = DialogErrorDescription(item.code);
+    EXPECT_FALSE(description.empty());
+    EXPECT_NE(description, general);
+    EXPECT_TRUE(seen.insert(description).second) << "shared with another code";
+  }
 }
 
 TEST(ShowOpen, SelectionTooLongIsSaidInAnErrorBox) {

@@ -199,4 +199,30 @@ TEST_F(OpenDialogTest, ASinglePathThatFillsTheBufferExactlyKeepsItsSeparator) {
   EXPECT_EQ(modCommonDialog::OpenResultText(result.fileBuffer, result.fileOffset), path + L"|");
 }
 
+// The failure report as the real message box shows it, for a code the
+// program names and for one it does not.
+TEST_F(OpenDialogTest, AFailureReportIsACriticalPlenvarBoxOfThreeLines) {
+  editor::win32::MainDesktop desktop(window, GetModuleHandleW(nullptr));
+  const auto report = [](std::uint32_t code, std::wstring_view procedure) {
+    return modCommonDialog::FailureReport(code, modCommonDialog::DialogErrorDescription(code),
+                                          procedure);
+  };
+  Responder responder;
+  responder.ExpectBox(L"Plenvar", IDOK).ExpectBox(L"Plenvar", IDOK);
+  responder.Run([&] {
+    desktop.ShowMessage(report(0x0006, modCommonDialog::kOpenProcedure));
+    desktop.ShowMessage(report(0x4242, modCommonDialog::kSaveProcedure));
+  });
+  ASSERT_EQ(responder.seen.size(), 2u);
+  EXPECT_EQ(responder.seen[0].text,
+            L"Unknown error: 6\r\nThe file dialog could not find a resource.\r\nIn: ShowOpen");
+  EXPECT_EQ(responder.seen[1].text,
+            L"Unknown error: 16962\r\nThe file dialog failed.\r\nIn: ShowSave");
+  for (const auto& box : responder.seen) {
+    SCOPED_TRACE(test_text::Utf8(box.text));
+    EXPECT_EQ(box.icon, driver::Icon::Error);
+    EXPECT_TRUE(box.ok && !box.yes && !box.no && !box.cancel) << "OK only";
+  }
+}
+
 }  // namespace
