@@ -216,6 +216,18 @@ TEST_F(OpenModlist, TheNextSaveOffersTheOpenedPathWhenItFits) {
   }
 }
 
+TEST_F(OpenModlist, APathLongerThanTheSaveBufferOpensAndTheSaveOffersModlistTxt) {
+  const std::wstring path = L"C:\\" + std::wstring(290, L'l') + L".txt";
+  desktop.files[path] = "A,DOOM.WAD\r\n\r\n";
+  desktop.ExpectFileDialog(Chooses(path));
+  editor::OpenModlist(desktop);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\n");
+  EXPECT_EQ(desktop.OpenedModlistPath(), path);
+  desktop.ExpectFileDialog(testing_desktop::Cancels());
+  editor::CreateModlist(desktop);
+  EXPECT_EQ(OfferedName(desktop.dialogRequests.at(1)), L"Modlist.txt");
+}
+
 TEST_F(OpenModlist, BeforeAnyOpenTheSaveOffersModlistTxt) {
   desktop.texts[Field::Modlist] = L"A,DOOM.WAD\r\n";
   desktop.ExpectFileDialog(testing_desktop::Cancels());
