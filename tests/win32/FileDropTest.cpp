@@ -243,9 +243,12 @@ TEST_F(FileDropTest, NotTakenWhileADialogOrMessageBoxIsOpen) {
     Choose(ids::kMnuHelpAbout);
   });
   ASSERT_EQ(whileOpen.size(), 2u);
-  for (const auto& texts : whileOpen) {
-    EXPECT_EQ(texts.first, L"TNT.WAD");
-    EXPECT_EQ(texts.second, L"-avg ");
+  const char* const openDuring[] = {"dropped while Warp to was open",
+                                    "dropped while the About box was open"};
+  for (std::size_t i = 0; i < whileOpen.size(); ++i) {
+    SCOPED_TRACE(openDuring[i]);
+    EXPECT_EQ(whileOpen[i].first, L"TNT.WAD");
+    EXPECT_EQ(whileOpen[i].second, L"-avg ");
   }
   EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"TNT.WAD");
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
