@@ -1,7 +1,5 @@
 #include "editor/ModlistDecoding.h"
 
-#include <cstdint>
-
 #include "common/Text.h"
 
 namespace editor {
@@ -15,7 +13,6 @@ constexpr wchar_t kLf = L'\n';
 constexpr std::wstring_view kCrLf = text::kCrLf;
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kFirstSurrogate = 0xD800;
 constexpr char32_t kLastSurrogate = 0xDFFF;
 constexpr char32_t kFirstHighSurrogate = 0xD800;
 constexpr char32_t kFirstLowSurrogate = 0xDC00;
@@ -75,7 +72,7 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes) {
       codePoint = (codePoint << kBitsPerContinuation) | (next & kContinuationBits);
     }
     if (codePoint < lead->smallest || codePoint > kLastCodePoint ||
-        (codePoint >= kFirstSurrogate && codePoint <= kLastSurrogate)) {
+        (codePoint >= kFirstHighSurrogate && codePoint <= kLastSurrogate)) {
       return std::nullopt;
     }
     Append(out, codePoint);

@@ -209,6 +209,35 @@ TEST_F(OpenModlistTest, CancelInTheQuestionChangesNothing) {
   EXPECT_EQ(AllTexts(), before);
 }
 
+struct EncodingCase {
+  const char* name;
+  std::string bytes;
+  std::wstring text;
+};
+
+// The build's own wide characters are UTF-16: marks, pairs and the code page.
+const EncodingCase kEncodings[] = {
+    {"CodePage", std::string("Caf\xE9,DOOM2.WAD\r\n\r\n"), L"Caf\u00E9,DOOM2.WAD\r\n"},
+    {"Utf8WithMark", std::string("\xEF\xBB\xBF\xCE\xA9,\xF0\x9F\x98\x80\r\n\r\n"),
+     L"\u03A9,\U0001F600\r\n"},
+    {"Utf16Le", std::string("\xFF\xFE\xA9\x03,\0\x3D\xD8\x00\xDE\n\0", 12),
+     L"\u03A9,\U0001F600\r\n"},
+};
+
+class OpenEncoding : public OpenModlistTest, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(OpenEncoding, FillsTheEmptyBox) {
+  ASSERT_EQ(GetACP(), 1252u) << "this test expects the Windows-1252 code page";
+  const auto path = folder.File(L"list.txt");
+  driver::WriteBytes(path, GetParam().bytes);
+  Responder responder;
+  responder.Expect(L"Open Modlist", OpenFile(path));
+  Open(responder);
+  EXPECT_EQ(Text(ids::kTxtModlist), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpenEncoding, testing::ValuesIn(kEncodings), CaseName());
+
 struct BadFileCase {
   const char* name;
   std::function<void(const std::wstring& path)> prepare;
