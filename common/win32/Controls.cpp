@@ -15,29 +15,38 @@ namespace {
 constexpr int kDroppedItems = 10;
 constexpr int kHeightRounds = 4;
 
-RECT RectIn(HWND control, HWND parent) {
-  RECT rect{};
-  GetWindowRect(control, &rect);
-  MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
+struct Placed {
+  HWND control;
+  RECT rect;  // in the parent's client pixels
+  bool label;
+  bool shown;
+};
 
-bool IsLabel(HWND control) {
-  return IsOfClass(control, WC_STATICW);
+std::vector<Placed> ChildrenOf(HWND parent) {
+  std::vector<Placed> children;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    Placed placed{child,
+                  {},
+                  IsOfClass(child, WC_STATICW),
+                  (GetWindowLongPtrW(child, GWL_STYLE) & WS_VISIBLE) != 0};
+    GetWindowRect(child, &placed.rect);
+    children.push_back(placed);
+  }
+  // One mapping for all: the rectangles differ from the screen's by the same offset.
+  POINT origin{0, 0};
+  ClientToScreen(parent, &origin);
+  for (auto& child : children) OffsetRect(&child.rect, -origin.x, -origin.y);
+  return children;
 }
 
 // The label's own rectangle less what the other shown controls cover, in
 // the label's window coordinates; null when nothing covers it.
-UniqueRegion UncoveredPart(HWND label, HWND parent) {
-  const RECT own = RectIn(label, parent);
+UniqueRegion UncoveredPart(const Placed& label, const std::vector<Placed>& children) {
+  const RECT& own = label.rect;
   UniqueRegion region;
-  for (HWND other = GetWindow(parent, GW_CHILD); other; other = GetWindow(other, GW_HWNDNEXT)) {
+  for (const auto& other : children) {
     RECT covered{};
-    const RECT rect = RectIn(other, parent);
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(other, GWL_STYLE));
-    if (IsLabel(other) || !(style & WS_VISIBLE) || !IntersectRect(&covered, &own, &rect)) {
-      continue;
-    }
+    if (other.label || !other.shown || !IntersectRect(&covered, &own, &other.rect)) continue;
     if (!region) region.reset(CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top));
     OffsetRect(&covered, -own.left, -own.top);
     const UniqueRegion cut(CreateRectRgnIndirect(&covered));
@@ -49,11 +58,13 @@ UniqueRegion UncoveredPart(HWND label, HWND parent) {
 }  // namespace
 
 void KeepLabelsUnder(HWND parent) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsLabel(child)) continue;
-    auto region = UncoveredPart(child, parent);
-    // The window owns its region once it has taken it.
-    if (SetWindowRgn(child, region.get(), TRUE)) region.release();
+  const auto children = ChildrenOf(parent);
+  for (const auto& child : children) {
+    if (!child.label) continue;
+    auto region = UncoveredPart(child, children);
+    // Positions scale together, so a label nothing covers never needed a region.
+    // The window owns its region once it has taken it; its painting follows later.
+    if (region && SetWindowRgn(child.control, region.get(), FALSE)) region.release();
   }
 }
 

@@ -26,8 +26,9 @@ constexpr std::array kHints{
 
 // Shown also while another program is active; "&" is shown as it stands.
 constexpr DWORD kTooltipStyle = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
+constexpr UINT_PTR kSubclassId = 1;
 
-void AddTooltip(HWND tooltip, HWND window, HWND button, std::wstring_view text) {
+void AddTool(HWND tooltip, HWND window, HWND button, std::wstring_view text) {
   std::wstring copy(text);  // the control keeps its own copy
   TOOLINFOW tool{};
   tool.cbSize = sizeof(tool);
@@ -38,18 +39,53 @@ void AddTooltip(HWND tooltip, HWND window, HWND button, std::wstring_view text) 
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-}  // namespace
-
-void AddHints(HWND window, HINSTANCE instance) {
+// The tooltip control, an owned pop-up that the window destroys when it goes
+// itself, with a tool for each button.
+HWND CreateTooltip(HWND window) {
   const INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_BAR_CLASSES};
   InitCommonControlsEx(&classes);
-  // An owned pop-up: the window destroys it when it goes itself.
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE));
   const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, kTooltipStyle,
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                        window, nullptr, instance, nullptr);
+  if (!tooltip) return nullptr;
+  for (const auto& hint : kHints)
+    AddTool(tooltip, window, GetDlgItem(window, hint.button), hint.text);
+  return tooltip;
+}
+
+// A pop-up window is costly enough to keep out of the start: the tooltip is
+// made when the pointer first moves over one of the buttons, and takes that
+// move as the start of its wait.
+LRESULT CALLBACK FirstHoverProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR) {
+  if (message == WM_MOUSEMOVE || message == WM_NCDESTROY) {
+    const HWND window = GetParent(button);
+    for (const auto& hint : kHints) {
+      RemoveWindowSubclass(GetDlgItem(window, hint.button), FirstHoverProc, kSubclassId);
+    }
+    if (message == WM_MOUSEMOVE) {
+      if (const HWND tooltip = CreateTooltip(window)) {
+        MSG move{};
+        move.hwnd = button;
+        move.message = message;
+        move.wParam = wParam;
+        move.lParam = lParam;
+        move.time = static_cast<DWORD>(GetMessageTime());
+        GetCursorPos(&move.pt);
+        SendMessageW(tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+      }
+    }
+  }
+  return DefSubclassProc(button, message, wParam, lParam);
+}
+
+}  // namespace
+
+void AddHints(HWND window) {
   for (const auto& hint : kHints) {
     const HWND button = GetDlgItem(window, hint.button);
-    if (tooltip) AddTooltip(tooltip, window, button, hint.text);
+    SetWindowSubclass(button, FirstHoverProc, kSubclassId, 0);
     ::win32::NameForAssistiveTechnology(button, hint.text);
   }
 }

@@ -6,8 +6,9 @@
 
 namespace editor::win32 {
 
-// Gives both buttons of `window` their tooltips and accessible names. The
-// tooltip control belongs to the window and goes with it.
-void AddHints(HWND window, HINSTANCE instance);
+// Gives both buttons of `window` their tooltips and accessible names. Both
+// are made only when first needed: the tooltip control when the pointer first
+// moves over a button, the names when assistive technology first asks.
+void AddHints(HWND window);
 
 }  // namespace editor::win32

@@ -249,7 +249,7 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   AcceptFileDrops(window);
 
   CreateMainControls(window, instance);
-  AddHints(window, instance);
+  AddHints(window);
   ::win32::WatchPressSource(GetDlgItem(window, ids::kCmdCommandLineParameters));
   ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window));
   CentreOnScreen(window);

@@ -232,8 +232,19 @@ std::optional<std::wstring> TooltipText(HWND tooltip, HWND window, HWND button) 
   return std::wstring(text);
 }
 
+// Rests the pointer on the button and waits for the window's tooltip
+// control, which is made when the pointer first comes over a "+" button.
+HWND RestPointerOn(HWND window, HWND button) {
+  RECT rect{};
+  GetWindowRect(button, &rect);
+  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  driver::PumpUntil(window, [&] { return TooltipOf(window) != nullptr; });
+  return TooltipOf(window);
+}
+
 TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
-  const HWND tooltip = TooltipOf(window);
+  const HWND tooltip = RestPointerOn(window, Control(ids::kCmdDoomIWADneeded));
+  SetCursorPos(0, 0);
   ASSERT_NE(tooltip, nullptr) << "the window has no tooltip control";
   for (const auto& hint : kHints) {
     SCOPED_TRACE(hint.name);
@@ -244,14 +255,14 @@ TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
 }
 
 TEST_F(AccessibilityTest, TooltipAppearsWhileThePointerRestsOnAButton) {
-  const HWND tooltip = TooltipOf(window);
-  ASSERT_NE(tooltip, nullptr);
-  RECT button{};
-  GetWindowRect(Control(ids::kCmdCommandLineParameters), &button);
-  SetCursorPos((button.left + button.right) / 2, (button.top + button.bottom) / 2);
-  EXPECT_TRUE(driver::PumpUntil(window, [&] { return IsWindowVisible(tooltip) != FALSE; }))
-      << "no tooltip showed";
-  EXPECT_EQ(driver::TextOf(tooltip), L"Add a command-line parameter");
+  for (const auto& hint : kHints) {
+    SCOPED_TRACE(hint.name);
+    const HWND tooltip = RestPointerOn(window, Control(hint.button));
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(driver::PumpUntil(
+        window, [&] { return IsWindowVisible(tooltip) && driver::TextOf(tooltip) == hint.hint; }))
+        << "no tooltip showed; it reads " << test_text::Utf8(driver::TextOf(tooltip));
+  }
   SetCursorPos(0, 0);
 }
 
