@@ -72,6 +72,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/AddToModlistTest.cpp
     tests/win32/Driver.cpp
     tests/win32/FileDropTest.cpp
+    tests/win32/FaultsToldTest.cpp
     tests/win32/FileOptionsTest.cpp
     tests/win32/KeyboardTest.cpp
     tests/win32/MainWindowTest.cpp
@@ -81,6 +82,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/SaveModlistTest.cpp
     tests/win32/SystemTextTest.cpp
     tests/win32/ValueDialogsTest.cpp
+    tests/win32/WindowIconTest.cpp
     tests/win32/WinTestMain.cpp
     resources/Plenvar.rc
   )

@@ -3,9 +3,12 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "common/Messages.h"
+#include "common/Text.h"
+#include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
 #include "common/win32/FocusKeeper.h"
@@ -37,6 +40,11 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDR
 constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 constexpr int kIconSize = 32;
 constexpr wchar_t kUnexpected[] = L"The command stopped because of an unexpected problem.";
+constexpr wchar_t kCannotStart[] = L"Plenvar could not start.";
+// What a failed start that set no error of its own reports.
+constexpr DWORD kStartFailure = ERROR_INTERNAL_ERROR;
+
+PlantedFaults planted;
 // WM_COMMAND's notification code for a command that came from an accelerator.
 constexpr int kFromAccelerator = 1;
 
@@ -97,6 +105,7 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
   // Buttons and menu items come with code 0, accelerators with code 1 and no control.
   const bool fromAccelerator = code == kFromAccelerator && control == nullptr;
   if (code != BN_CLICKED && !fromAccelerator) return;
+  if (planted.onCommand) planted.onCommand();
   switch (id) {
     case ids::kCmdAddtoModlist:
       AddToModlist(desktop);
@@ -164,14 +173,19 @@ void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggest
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     try {
+      if (planted.onCreate) planted.onCreate();
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       auto state = std::make_unique<WindowState>(window, create->hInstance);
       state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
       state->accelerators.reset(CreateAcceleratorTableW(
           const_cast<ACCEL*>(kAccelerators), static_cast<int>(std::size(kAccelerators))));
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
-    } catch (...) {
+    } catch (const std::bad_alloc&) {
+      SetLastError(ERROR_NOT_ENOUGH_MEMORY);
       return FALSE;  // the window is not created
+    } catch (...) {
+      SetLastError(kStartFailure);
+      return FALSE;
     }
     return DefWindowProcW(window, message, wParam, lParam);
   }
@@ -246,6 +260,9 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
                       CW_USEDEFAULT, 0, 0, nullptr, menuBar.get(), instance, nullptr);
   if (!window) return nullptr;
   menuBar.release();  // the window owns its menu bar now
+  // The window's own icons, for its title bar and the task switcher, are the class's.
+  SendMessageW(window, WM_SETICON, ICON_BIG, GetClassLongPtrW(window, GCLP_HICON));
+  SendMessageW(window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(window, GCLP_HICONSM));
   AcceptFileDrops(window);
 
   CreateMainControls(window, instance);
@@ -257,6 +274,24 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   UpdateWindow(window);
   SetFocus(GetDlgItem(window, ids::kTxtModname));
   return window;
+}
+
+int RunProgram(HINSTANCE instance, int showCommand) {
+  SetLastError(ERROR_SUCCESS);
+  const HWND window = CreateMainWindow(instance, showCommand);
+  if (!window) {
+    std::wstring report(kCannotStart);
+    report += text::kCrLf;
+    report += ::win32::SystemErrorText(::win32::LastErrorOr(kStartFailure));
+    ::win32::ShowMessageOver(
+        nullptr, Message{report, std::wstring(kApplicationTitle), box::kIconError | box::kOk});
+    return kStartFailed;
+  }
+  return RunMessageLoop(window);
+}
+
+void PlantFaultsForTests(const PlantedFaults& faults) {
+  planted = faults;
 }
 
 void DispatchProgramMessage(HWND window, MSG& message) {

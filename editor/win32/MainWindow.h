@@ -18,4 +18,21 @@ void DispatchProgramMessage(HWND window, MSG& message);
 // Runs the program's event loop until the main window is gone.
 int RunMessageLoop(HWND window);
 
+// What the program returns when it could not start.
+inline constexpr int kStartFailed = 1;
+
+// Creates the main window and runs the event loop until it is closed;
+// returns the exit code. A window that cannot be created is told in an error
+// box with the system's reason, and the program ends with kStartFailed.
+int RunProgram(HINSTANCE instance, int showCommand);
+
+// Test-only: faults a test plants to see that they are told. `onCreate` runs
+// while the main window is being created, `onCommand` before every command;
+// either may throw.
+struct PlantedFaults {
+  void (*onCreate)() = nullptr;
+  void (*onCommand)() = nullptr;
+};
+void PlantFaultsForTests(const PlantedFaults& faults);
+
 }  // namespace editor::win32

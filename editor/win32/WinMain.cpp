@@ -8,7 +8,5 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  const HWND window = editor::win32::CreateMainWindow(instance, showCommand);
-  if (!window) return 1;
-  return editor::win32::RunMessageLoop(window);
+  return editor::win32::RunProgram(instance, showCommand);
 }
