@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 
+#include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -143,6 +145,64 @@ TEST_F(MainWindowTest, FocusComesBackToTheControlThatHadItWhenAModalWindowCloses
     EXPECT_EQ(GetFocus(), control)
         << "once all is handled, the focus is on #" << GetDlgCtrlID(GetFocus());
   }
+}
+
+// Characters typed where the focus is.
+void Type(HWND window, const std::wstring& text) {
+  for (const wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
+  driver::PumpUntilIdle(window);
+}
+
+TEST_F(MainWindowTest, AWholeListIsBuiltAndSavedWithTheKeyboardAlone) {
+  driver::TempFolder folder;
+  const auto path = folder.File(L"Modlist.txt");
+  const DWORD uiThread = GetCurrentThreadId();
+  const auto tab = [&](int times) {
+    for (int i = 0; i < times; ++i) PressKey(VK_TAB);
+  };
+  ASSERT_EQ(GetFocus(), Control(ids::kTxtModname));
+  Type(window, L"Castle");
+  tab(1);
+  Type(window, L"DOOM2.WAD");
+  tab(3);  // past the IWAD + and the parameters box to the parameters +
+  ASSERT_EQ(GetFocus(), Control(ids::kCmdCommandLineParameters));
+
+  // The menu opens on its first item; five down is -skill. In the skill
+  // dialog the fourth entry, then Enter.
+  Responder options;
+  options.Expect(
+      L"",
+      [](HWND menuWindow) {
+        driver::WaitUntil([&] { return FirstItemSelected(menuWindow); });
+        for (int i = 0; i < 5; ++i) driver::PostKey(menuWindow, VK_DOWN);
+        driver::PostKey(menuWindow, VK_RETURN);
+      },
+      driver::kMenuClass);
+  options.Expect(L"Set your skill", [uiThread](HWND dialog) {
+    driver::WaitUntilAnswering(dialog);
+    const HWND list = driver::FocusOf(uiThread);
+    for (int i = 0; i < 4; ++i) driver::PostKey(list, VK_DOWN);
+    driver::PostKey(list, VK_RETURN);
+  });
+  options.Run([&] { PressSpace(window); });
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-skill 4 ");
+  ASSERT_EQ(GetFocus(), Control(ids::kCmdCommandLineParameters));
+
+  tab(1);
+  Type(window, L"Great");
+  tab(1);
+  ASSERT_EQ(GetFocus(), Control(ids::kCmdAddtoModlist));
+  PressSpace(window);
+  EXPECT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD,-skill 4,Great\r\n");
+
+  tab(2);
+  ASSERT_EQ(GetFocus(), Control(ids::kCmdCreateModlist));
+  Responder save;
+  save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); });
+  save.ExpectBox(L"Information", IDNO);
+  save.Run([&] { PressSpace(window); });
+  EXPECT_EQ(driver::ReadBytes(path), "Castle,DOOM2.WAD,-skill 4,Great\r\n\r\n");
+  EXPECT_EQ(GetFocus(), Control(ids::kCmdCreateModlist));
 }
 
 }  // namespace
