@@ -3,6 +3,7 @@
 
 #include "common/win32/Dpi.h"
 #include "parameters/ValueDialogIds.h"
+#include "parameters/modPublicVariables.h"
 #include "parameters/win32/ValueDialogs.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/TestText.h"
@@ -294,6 +295,23 @@ TEST_F(MainWindowTest, AValueDialogThatCannotOpenAppendsNoEarlierAnswerAndSaysWh
   EXPECT_EQ(failing.seen[0].text, L"The dialog could not be opened.\r\nResource name not found.");
   EXPECT_EQ(failing.seen[0].icon, driver::Icon::Error);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+}
+
+TEST(ValueDialogOwner, ThatIsNoWindowMeansNotShownWithTheSystemsReason) {
+  // A handle that names no window: the dialog cannot be made.
+  const auto noWindow = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0xDEAD0));
+  ASSERT_FALSE(IsWindow(noWindow));
+  modPublicVariables::CommandLineParameterSkill = L"-skill 2 ";
+  Responder responder;  // any dialog that showed up would fail the test
+  DialogOutcome outcome;
+  responder.Run([&] {
+    outcome = parameters::win32::ShowValueDialog(noWindow, GetModuleHandleW(nullptr),
+                                                 ::ValueDialog::Skill);
+  });
+  EXPECT_FALSE(outcome.shown);
+  EXPECT_EQ(outcome.reason, L"Invalid window handle.");
+  EXPECT_EQ(modPublicVariables::CommandLineParameterSkill, L"-skill 2 ")
+      << "the slot is not touched";
 }
 
 TEST_F(MainWindowTest, OkWithoutAChoiceSaysSoAndKeepsTheDialogOpen) {
