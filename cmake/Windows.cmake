@@ -52,6 +52,8 @@ foreach(target plenvar_logic plenvar_win32 Plenvar)
 endforeach()
 target_link_options(Plenvar PRIVATE -Wl,--no-insert-timestamp)
 
+include(cmake/Bench.cmake)
+
 # The Windows tests need GoogleTest's sources (Debian's googletest package);
 # a build on Windows itself, and the release build, make only the program.
 option(PLENVAR_WINDOWS_TESTS "Build the Windows tests when GoogleTest's sources are there" ON)

@@ -1,0 +1,149 @@
+// The benchmark: start to idle against the plain same window, Add to
+// Modlist and the option commands on long texts, Create Modlist, and the
+// memory a long list costs. Prints one table. Arguments: Plenvar.exe, the
+// plain window's exe, and optionally the number of start pairs.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/Processes.h"
+#include "bench/Timing.h"
+#include "bench/WindowCosts.h"
+
+namespace {
+
+using bench::Megabytes;
+using bench::Milliseconds;
+using bench::Row;
+
+constexpr int kDefaultPairs = 25;
+constexpr int kAddRepeats = 7;
+constexpr int kOptionRepeats = 5;
+constexpr int kCreateRepeats = 3;
+constexpr std::size_t kMegabyte = 1024 * 1024;
+constexpr std::size_t kSmallList = 1 * kMegabyte;
+constexpr std::size_t kLargeList = 8 * kMegabyte;
+constexpr std::size_t kParametersLength = 100000;
+constexpr double kStartRatioGoal = 1.05;
+constexpr double kAddGoalMs = 50;
+constexpr double kAddGrowthFactor = 2;
+constexpr double kOptionGoalMs = 20;
+constexpr double kMemoryAllowance = 10.0 * kMegabyte;
+
+std::string Ratio(double value) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "%.3fx", value);
+  return text;
+}
+
+std::string Size(std::size_t characters) {
+  return std::to_string(characters / kMegabyte) + " MB";
+}
+
+void StartRows(std::vector<Row>& rows, const std::wstring& plenvarExe, const std::wstring& plainExe,
+               int pairs) {
+  // One start of each first, not counted: it brings both files into the cache.
+  bench::MeasureStarts(plenvarExe, plainExe, 1);
+  const auto starts = bench::MeasureStarts(plenvarExe, plainExe, pairs);
+  const double plenvarStart = bench::Median(starts.plenvar);
+  const double plainStart = bench::Median(starts.plain);
+  std::vector<double> pairRatios;
+  for (std::size_t i = 0; i < starts.plenvar.size(); ++i) {
+    pairRatios.push_back(starts.plenvar[i] / starts.plain[i]);
+  }
+  const double startRatio = plenvarStart / plainStart;
+  rows.push_back({"Start to idle, median of " + std::to_string(pairs) + " interleaved pairs",
+                  Milliseconds(plenvarStart), Milliseconds(plainStart) + " plain", "", true});
+  rows.push_back({"Start to idle, ratio of the medians", Ratio(startRatio), "",
+                  "<= " + Ratio(kStartRatioGoal), startRatio <= kStartRatioGoal});
+  rows.push_back(
+      {"Start to idle, median of the pair ratios", Ratio(bench::Median(pairRatios)), "", "", true});
+}
+
+void AddRows(std::vector<Row>& rows) {
+  const auto empty = bench::MeasureAdd(L"", kAddRepeats);
+  rows.push_back({"Add to Modlist, empty list", Milliseconds(empty.add),
+                  Milliseconds(empty.plainAppend) + " box's own append", "", true});
+  const auto small = bench::MeasureAdd(bench::ModlistOf(kSmallList), kAddRepeats);
+  rows.push_back({"Add to Modlist, " + Size(kSmallList) + " in the list", Milliseconds(small.add),
+                  Milliseconds(small.plainSetText) + " box's WM_SETTEXT", "", true});
+  const auto large = bench::MeasureAdd(bench::ModlistOf(kLargeList), kAddRepeats);
+  rows.push_back({"Add to Modlist, " + Size(kLargeList) + " in the list", Milliseconds(large.add),
+                  Milliseconds(large.plainSetText) + " box's WM_SETTEXT",
+                  "<= " + Milliseconds(kAddGoalMs), large.add <= kAddGoalMs});
+  const double bound = kAddGrowthFactor * empty.add + large.plainAppend;
+  rows.push_back({"  against 2 x empty list + the box's own append at " + Size(kLargeList),
+                  Milliseconds(large.add), Milliseconds(large.plainAppend) + " box's own append",
+                  "<= " + Milliseconds(bound), large.add <= bound});
+}
+
+void OptionRows(std::vector<Row>& rows) {
+  const double boxAppend = bench::MeasureLineBoxAppend(kParametersLength, L"-avg ", kOptionRepeats);
+  rows.push_back(
+      {"Parameters box's own append on " + std::to_string(kParametersLength) + " characters",
+       Milliseconds(boxAppend), "", "", true});
+  for (const auto& cost : bench::MeasureOptions(kParametersLength, kOptionRepeats)) {
+    rows.push_back({cost.option + " on " + std::to_string(kParametersLength) +
+                        " characters, dialog time left out",
+                    Milliseconds(cost.outsideDialog),
+                    Milliseconds(boxAppend) + " box's own append, " + Milliseconds(cost.command) +
+                        " with the dialog",
+                    "<= " + Milliseconds(kOptionGoalMs), cost.outsideDialog <= kOptionGoalMs});
+  }
+}
+
+void CreateRows(std::vector<Row>& rows) {
+  for (const auto size : {kSmallList, kLargeList}) {
+    rows.push_back({"Create Modlist, " + Size(size) + ": OK to the question",
+                    Milliseconds(bench::MeasureCreate(bench::ModlistOf(size), kCreateRepeats)), "",
+                    "", true});
+  }
+}
+
+void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
+                const std::wstring& plainExe) {
+  const auto list = bench::ModlistOf(kLargeList);
+  const double boxText = static_cast<double>(list.size() * sizeof(wchar_t));
+  const auto plenvarMemory = bench::MeasureMemory(plenvarExe, list, true);
+  const auto plainMemory = bench::MeasureMemory(plainExe, list, false);
+  const double plenvarGrowth = plenvarMemory.withListBytes - plenvarMemory.idleBytes;
+  const double plainGrowth = plainMemory.withListBytes - plainMemory.idleBytes;
+  rows.push_back({"Working set, idle at start", Megabytes(plenvarMemory.idleBytes),
+                  Megabytes(plainMemory.idleBytes) + " plain", "", true});
+  rows.push_back({"Working set growth, " + Size(kLargeList) + " list and one add",
+                  Megabytes(plenvarGrowth), Megabytes(plainGrowth) + " plain box",
+                  "<= " + Megabytes(boxText + kMemoryAllowance) + " (text + 10 MB)",
+                  plenvarGrowth <= boxText + kMemoryAllowance});
+  rows.push_back({"  beyond the plain box's own growth", Megabytes(plenvarGrowth - plainGrowth), "",
+                  "<= " + Megabytes(kMemoryAllowance),
+                  plenvarGrowth - plainGrowth <= kMemoryAllowance});
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: bench Plenvar.exe PlainWindow.exe [pairs [parts]]\n");
+    return 2;
+  }
+  const std::wstring plenvarExe = argv[1];
+  const std::wstring plainExe = argv[2];
+  const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
+  // Which parts run: s(tart), a(dd), o(ptions), c(reate), m(emory); all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"saocm";
+  const auto runs = [&parts](wchar_t part, const char* what) {
+    const bool run = parts.find(part) != std::wstring::npos;
+    if (run) std::fprintf(stderr, "bench: %s\n", what);
+    return run;
+  };
+  std::vector<Row> rows;
+  if (runs(L's', "start to idle")) StartRows(rows, plenvarExe, plainExe, pairs);
+  if (runs(L'a', "Add to Modlist")) AddRows(rows);
+  if (runs(L'o', "option commands")) OptionRows(rows);
+  if (runs(L'c', "Create Modlist")) CreateRows(rows);
+  if (runs(L'm', "memory")) MemoryRows(rows, plenvarExe, plainExe);
+  bench::PrintTable(rows);
+  return 0;
+}

@@ -1,0 +1,350 @@
+#include "bench/WindowCosts.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <set>
+
+#include "bench/Timing.h"
+#include "common/win32/Dpi.h"
+#include "common/win32/Handles.h"
+#include "editor/win32/MainWindow.h"
+#include "editor/win32/MainWindowIds.h"
+#include "parameters/Options.h"
+
+namespace bench {
+
+namespace {
+
+namespace ids = editor::ids;
+
+constexpr wchar_t kEntryLine[] = L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\n";
+constexpr wchar_t kAddedLine[] = L"Bench,DOOM2.WAD\r\n";
+constexpr wchar_t kName[] = L"Bench";
+constexpr wchar_t kIwad[] = L"DOOM2.WAD";
+constexpr wchar_t kParameterWord[] = L"map01.wad ";
+constexpr wchar_t kDialogClass[] = L"#32770";
+constexpr wchar_t kPlainClass[] = L"PlenvarBenchPlainBox";
+constexpr wchar_t kPatchName[] = L"bench.deh";
+constexpr wchar_t kWadName[] = L"bench.wad";
+constexpr wchar_t kListName[] = L"benchlist.txt";
+constexpr int kFileNameBox = 0x47C;
+constexpr int kMessageText = 0xFFFF;
+constexpr int kChosenItem = 1;
+// Setting a long text takes seconds: a few rounds of the box's own costs do.
+constexpr int kPlainRepeats = 3;
+// The mod list box, at 96 DPI, and its styles.
+constexpr int kBoxWidth = 193;
+constexpr int kBoxHeight = 193;
+constexpr DWORD kPageBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MULTILINE |
+                           ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL |
+                           WS_VSCROLL;
+
+// The parameters box.
+constexpr int kLineWidth = 177;
+constexpr int kLineHeight = 21;
+constexpr DWORD kLineBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+
+// What the hooks saw of the dialogs a command opened, and how they answer.
+struct DialogWatch {
+  std::wstring fileName;  // typed into a file dialog
+  std::set<HWND> answered;
+  HWND open = nullptr;  // the first dialog, while it is open
+  HWND fileDialog = nullptr;
+  double openedAt = 0;
+  double openMs = 0;  // how long dialogs were open, in all
+  double okAt = 0;    // a file dialog's OK taken from the queue
+  double boxAt = 0;   // a message box appeared
+};
+
+DialogWatch watch;
+
+bool IsDialog(HWND window) {
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  return lstrcmpW(name, kDialogClass) == 0 && (style & WS_CHILD) == 0;
+}
+
+BOOL CALLBACK ChooseInList(HWND child, LPARAM) {
+  wchar_t name[16] = {};
+  GetClassNameW(child, name, static_cast<int>(std::size(name)));
+  if (lstrcmpiW(name, WC_COMBOBOXW) == 0) SendMessageW(child, CB_SETCURSEL, kChosenItem, 0);
+  return TRUE;
+}
+
+void PostButton(HWND dialog, int id) {
+  PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+// Answers each dialog as it becomes active: a file dialog gets the file name
+// and OK, a message box No, a value dialog the second item of each list and OK.
+void Answer(HWND dialog) {
+  if (!watch.answered.insert(dialog).second) return;
+  if (GetDlgItem(dialog, kFileNameBox)) {
+    watch.fileDialog = dialog;
+    SetDlgItemTextW(dialog, kFileNameBox, watch.fileName.c_str());
+    PostButton(dialog, IDOK);
+  } else if (GetDlgItem(dialog, kMessageText)) {
+    watch.boxAt = NowMs();
+    PostButton(dialog, IDNO);
+  } else {
+    EnumChildWindows(dialog, ChooseInList, 0);
+    PostButton(dialog, IDOK);
+  }
+}
+
+LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
+  const auto window = reinterpret_cast<HWND>(wParam);
+  if (code == HCBT_CREATEWND && !watch.open && IsDialog(window)) {
+    watch.open = window;
+    watch.openedAt = NowMs();
+  } else if (code == HCBT_DESTROYWND && window == watch.open) {
+    watch.openMs += NowMs() - watch.openedAt;
+    watch.open = nullptr;
+  } else if (code == HCBT_ACTIVATE && IsDialog(window)) {
+    Answer(window);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
+  const auto& message = *reinterpret_cast<const MSG*>(lParam);
+  if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_COMMAND &&
+      LOWORD(message.wParam) == IDOK && message.hwnd == watch.fileDialog && watch.okAt == 0) {
+    watch.okAt = NowMs();
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+struct HookDeleter {
+  void operator()(HHOOK hook) const noexcept {
+    if (hook) UnhookWindowsHookEx(hook);
+  }
+};
+using UniqueHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookDeleter>;
+
+// Answers the dialogs of this thread while it lives.
+class Answerer {
+ public:
+  explicit Answerer(std::wstring fileName)
+      : cbt_(SetWindowsHookExW(WH_CBT, OnCbt, nullptr, GetCurrentThreadId())),
+        getMessage_(SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId())) {
+    watch = DialogWatch{};
+    watch.fileName = std::move(fileName);
+  }
+
+ private:
+  UniqueHook cbt_;
+  UniqueHook getMessage_;
+};
+
+struct WindowDeleter {
+  void operator()(HWND window) const noexcept {
+    if (IsWindow(window)) DestroyWindow(window);
+  }
+};
+using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
+
+// Handles what is waiting, as the program's loop would, until the queue is empty.
+void Settle(HWND window) {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) return;
+    editor::win32::DispatchProgramMessage(window, message);
+  }
+}
+
+// Paints what a change left to paint, as the screen would show it.
+void Repaint(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Click(HWND window, int id) {
+  SendMessageW(GetDlgItem(window, id), BM_CLICK, 0, 0);
+}
+
+void SetText(HWND window, int id, const std::wstring& text) {
+  SetWindowTextW(GetDlgItem(window, id), text.c_str());
+}
+
+UniqueWindow MainWindow() {
+  UniqueWindow window(editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
+  Settle(window.get());
+  return window;
+}
+
+// A window with nothing but a box like the mod list, or like the parameters
+// box: same styles, size and font.
+struct PlainBox {
+  explicit PlainBox(bool lineBox = false) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = kPlainClass;
+    RegisterClassExW(&windowClass);
+    const UINT dpi = win32::SystemDpi();
+    font = win32::CreateDialogFont(dpi);
+    window.reset(CreateWindowExW(0, kPlainClass, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                 win32::Scale(kBoxWidth * 2, dpi),
+                                 win32::Scale(kBoxHeight * 2, dpi), nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr));
+    box = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", lineBox ? kLineBox : kPageBox, 0, 0,
+                          win32::Scale(lineBox ? kLineWidth : kBoxWidth, dpi),
+                          win32::Scale(lineBox ? kLineHeight : kBoxHeight, dpi), window.get(),
+                          nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    Settle(window.get());
+  }
+
+  win32::UniqueFont font;
+  UniqueWindow window;
+  HWND box = nullptr;
+};
+
+std::wstring ParametersOf(std::size_t length) {
+  std::wstring parameters;
+  while (parameters.size() < length) parameters += kParameterWord;
+  return parameters;
+}
+
+std::wstring TempPath(const wchar_t* name) {
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + name;
+}
+
+void WriteEmptyFile(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+}
+
+}  // namespace
+
+std::wstring ModlistOf(std::size_t characters) {
+  std::wstring list;
+  list.reserve(characters + std::size(kEntryLine));
+  while (list.size() < characters) list += kEntryLine;
+  return list;
+}
+
+AddCosts MeasureAdd(const std::wstring& list, int repeats) {
+  AddCosts costs;
+  {
+    const auto window = MainWindow();
+    SetText(window.get(), ids::kTxtModlist, list);
+    Settle(window.get());
+    Repaint(window.get());
+    std::vector<double> adds;
+    for (int round = 0; round < repeats; ++round) {
+      SetText(window.get(), ids::kTxtModname, kName);
+      SetText(window.get(), ids::kCmbDoomIWADneeded, kIwad);
+      Settle(window.get());
+      const double begin = NowMs();
+      Click(window.get(), ids::kCmdAddtoModlist);
+      Repaint(window.get());
+      adds.push_back(NowMs() - begin);
+      Settle(window.get());
+    }
+    costs.add = Median(adds);
+  }
+  PlainBox plain;
+  const std::wstring whole = list + kAddedLine;
+  std::vector<double> sets;
+  std::vector<double> appends;
+  for (int round = 0; round < kPlainRepeats; ++round) {
+    SetWindowTextW(plain.box, L"");
+    Settle(plain.window.get());
+    double begin = NowMs();
+    SetWindowTextW(plain.box, whole.c_str());
+    Repaint(plain.window.get());
+    sets.push_back(NowMs() - begin);
+    Settle(plain.window.get());
+
+    begin = NowMs();
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(plain.box));
+    SendMessageW(plain.box, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(plain.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kAddedLine));
+    Repaint(plain.window.get());
+    appends.push_back(NowMs() - begin);
+  }
+  costs.plainSetText = Median(sets);
+  costs.plainAppend = Median(appends);
+  return costs;
+}
+
+double MeasureLineBoxAppend(std::size_t parametersLength, const std::wstring& addition,
+                            int repeats) {
+  const PlainBox plain(true);
+  const auto parameters = ParametersOf(parametersLength);
+  std::vector<double> appends;
+  for (int round = 0; round < repeats; ++round) {
+    SetWindowTextW(plain.box, parameters.c_str());
+    Settle(plain.window.get());
+    Repaint(plain.window.get());
+    const double begin = NowMs();
+    const auto end = static_cast<WPARAM>(parameters.size());
+    SendMessageW(plain.box, EM_SETSEL, end, static_cast<LPARAM>(end));
+    SendMessageW(plain.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(addition.c_str()));
+    Repaint(plain.window.get());
+    appends.push_back(NowMs() - begin);
+  }
+  return Median(appends);
+}
+
+std::vector<OptionCost> MeasureOptions(std::size_t parametersLength, int repeats) {
+  const auto parameters = ParametersOf(parametersLength);
+  const auto wad = TempPath(kWadName);
+  WriteEmptyFile(wad);
+
+  std::vector<OptionCost> costs;
+  const auto window = MainWindow();
+  for (std::size_t index = 0; index < parameters::kOptions.size(); ++index) {
+    const auto& option = parameters::kOptions[index];
+    const bool isFile = option.kind == parameters::OptionKind::FileList;
+    std::vector<double> whole;
+    std::vector<double> outside;
+    for (int round = 0; round < repeats; ++round) {
+      SetText(window.get(), ids::kTxtCommandLineParameters, parameters);
+      Settle(window.get());
+      Repaint(window.get());
+      const Answerer answerer(isFile ? wad : TempPath(kPatchName));
+      const double begin = NowMs();
+      SendMessageW(window.get(), WM_COMMAND,
+                   MAKEWPARAM(ids::kMnuCommandLineParametersFirst + static_cast<int>(index), 0), 0);
+      Repaint(window.get());
+      const double spent = NowMs() - begin;
+      whole.push_back(spent);
+      outside.push_back(spent - watch.openMs);
+      Settle(window.get());
+    }
+    costs.push_back(OptionCost{std::string(option.caption.begin(), option.caption.end()),
+                               Median(whole), Median(outside)});
+  }
+  DeleteFileW(wad.c_str());
+  return costs;
+}
+
+double MeasureCreate(const std::wstring& list, int repeats) {
+  const auto path = TempPath(kListName);
+  const auto window = MainWindow();
+  SetText(window.get(), ids::kTxtModlist, list);
+  Settle(window.get());
+  std::vector<double> times;
+  for (int round = 0; round < repeats; ++round) {
+    DeleteFileW(path.c_str());
+    const Answerer answerer(path);
+    Click(window.get(), ids::kCmdCreateModlist);
+    if (watch.okAt > 0 && watch.boxAt > watch.okAt) times.push_back(watch.boxAt - watch.okAt);
+    Settle(window.get());
+  }
+  DeleteFileW(path.c_str());
+  return times.empty() ? -1 : Median(times);
+}
+
+}  // namespace bench

@@ -1,0 +1,39 @@
+// What the commands cost on the real main window, in this process: Add to
+// Modlist on long lists, the option commands on a long parameters text and
+// Create Modlist, with the plain box's own costs beside them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// A mod list of at least `characters` characters, in whole entry lines.
+std::wstring ModlistOf(std::size_t characters);
+
+struct AddCosts {
+  double add = 0;           // Add to Modlist, until the window has repainted
+  double plainSetText = 0;  // the plain box's own WM_SETTEXT of the list and the line
+  double plainAppend = 0;   // the plain box's own append of the line at the end
+};
+
+AddCosts MeasureAdd(const std::wstring& list, int repeats);
+
+struct OptionCost {
+  std::string option;
+  double command = 0;        // the whole command, dialogs answered at once
+  double outsideDialog = 0;  // the same without the time its dialog was open
+};
+
+// The plain single-line box's own append of `addition` at the end of a text
+// of `parametersLength` characters, until it has repainted.
+double MeasureLineBoxAppend(std::size_t parametersLength, const std::wstring& addition,
+                            int repeats);
+
+std::vector<OptionCost> MeasureOptions(std::size_t parametersLength, int repeats);
+
+// From the save dialog's OK to the question that follows a successful save.
+double MeasureCreate(const std::wstring& list, int repeats);
+
+}  // namespace bench
