@@ -4,8 +4,10 @@
 // plain window's exe, and optionally the number of start pairs.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "bench/Processes.h"
@@ -18,7 +20,7 @@ using bench::Megabytes;
 using bench::Milliseconds;
 using bench::Row;
 
-constexpr int kDefaultPairs = 25;
+constexpr int kDefaultPairs = 40;
 constexpr int kAddRepeats = 7;
 constexpr int kOptionRepeats = 5;
 constexpr int kCreateRepeats = 3;
@@ -84,22 +86,26 @@ void OptionRows(std::vector<Row>& rows) {
   rows.push_back(
       {"Parameters box's own append on " + std::to_string(kParametersLength) + " characters",
        Milliseconds(boxAppend), "", "", true});
-  for (const auto& cost : bench::MeasureOptions(kParametersLength, kOptionRepeats)) {
-    rows.push_back({cost.option + " on " + std::to_string(kParametersLength) +
-                        " characters, dialog time left out",
-                    Milliseconds(cost.outsideDialog),
-                    Milliseconds(boxAppend) + " box's own append, " + Milliseconds(cost.command) +
-                        " with the dialog",
-                    "<= " + Milliseconds(kOptionGoalMs), cost.outsideDialog <= kOptionGoalMs});
-  }
+  const auto costs = bench::MeasureOptions(kParametersLength, kOptionRepeats);
+  std::transform(
+      costs.begin(), costs.end(), std::back_inserter(rows), [boxAppend](const auto& cost) {
+        return Row{cost.option + " on " + std::to_string(kParametersLength) +
+                       " characters, dialog time left out",
+                   Milliseconds(cost.outsideDialog),
+                   Milliseconds(boxAppend) + " box's own append, " + Milliseconds(cost.command) +
+                       " with the dialog",
+                   "<= " + Milliseconds(kOptionGoalMs), cost.outsideDialog <= kOptionGoalMs};
+      });
 }
 
 void CreateRows(std::vector<Row>& rows) {
-  for (const auto size : {kSmallList, kLargeList}) {
-    rows.push_back({"Create Modlist, " + Size(size) + ": OK to the question",
-                    Milliseconds(bench::MeasureCreate(bench::ModlistOf(size), kCreateRepeats)), "",
-                    "", true});
-  }
+  const auto row = [](std::size_t size) {
+    return Row{"Create Modlist, " + Size(size) + ": OK to the question",
+               Milliseconds(bench::MeasureCreate(bench::ModlistOf(size), kCreateRepeats)), "", "",
+               true};
+  };
+  rows.push_back(row(kSmallList));
+  rows.push_back(row(kLargeList));
 }
 
 void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,

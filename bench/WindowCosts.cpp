@@ -136,6 +136,12 @@ class Answerer {
     watch.fileName = std::move(fileName);
   }
 
+  double OpenMs() const { return watch.openMs; }
+  // From a file dialog's OK to the message box after it; negative when either was missed.
+  double OkToBoxMs() const {
+    return watch.okAt > 0 && watch.boxAt > watch.okAt ? watch.boxAt - watch.okAt : -1;
+  }
+
  private:
   UniqueHook cbt_;
   UniqueHook getMessage_;
@@ -320,7 +326,7 @@ std::vector<OptionCost> MeasureOptions(std::size_t parametersLength, int repeats
       Repaint(window.get());
       const double spent = NowMs() - begin;
       whole.push_back(spent);
-      outside.push_back(spent - watch.openMs);
+      outside.push_back(spent - answerer.OpenMs());
       Settle(window.get());
     }
     costs.push_back(OptionCost{std::string(option.caption.begin(), option.caption.end()),
@@ -340,7 +346,7 @@ double MeasureCreate(const std::wstring& list, int repeats) {
     DeleteFileW(path.c_str());
     const Answerer answerer(path);
     Click(window.get(), ids::kCmdCreateModlist);
-    if (watch.okAt > 0 && watch.boxAt > watch.okAt) times.push_back(watch.boxAt - watch.okAt);
+    if (const double spent = answerer.OkToBoxMs(); spent >= 0) times.push_back(spent);
     Settle(window.get());
   }
   DeleteFileW(path.c_str());

@@ -5,7 +5,7 @@ add_executable(plenvar_plain_window WIN32 EXCLUDE_FROM_ALL bench/PlainWindow.cpp
                                     resources/Plenvar.rc)
 target_compile_definitions(plenvar_plain_window PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN
                                                         NOMINMAX _WIN32_WINNT=0x0601)
-target_include_directories(plenvar_plain_window PRIVATE ${PROJECT_SOURCE_DIR})
+target_include_directories(plenvar_plain_window PRIVATE ${PROJECT_SOURCE_DIR} ${PLENVAR_GENERATED_DIR})
 target_link_libraries(plenvar_plain_window PRIVATE ${PLENVAR_WIN32_LIBRARIES})
 target_link_options(plenvar_plain_window PRIVATE -municode ${PLENVAR_STATIC_LINK} -s)
 plenvar_warnings(plenvar_plain_window)

@@ -1,7 +1,9 @@
 # Plenvar.exe and the tests that drive its real windows under Wine.
 enable_language(RC)
 
-set(PLENVAR_WIN32_LIBRARIES comdlg32 comctl32 shell32 user32 gdi32 kernel32)
+# comdlg32 and shell32 are looked up when first needed (common/win32/SystemLibrary.h),
+# so they are not imported; their headers still declare what is looked up.
+set(PLENVAR_WIN32_LIBRARIES comctl32 user32 gdi32 kernel32)
 
 add_library(plenvar_win32 STATIC
   common/win32/AccessibleNames.cpp
@@ -11,6 +13,7 @@ add_library(plenvar_win32 STATIC
   common/win32/FocusKeeper.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
+  common/win32/SystemLibrary.cpp
   editor/win32/FileDrop.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp

@@ -55,19 +55,7 @@ using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForSystemFn = UINT(WINAPI*)();
 using AdjustWindowRectExForDpiFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
 
-// The window size that gives a client area of width × height.
-SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
-                         UINT dpi) {
-  static const auto adjustForDpi =
-      UserFunction<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
-  RECT rect{0, 0, width, height};
-  if (adjustForDpi) {
-    adjustForDpi(&rect, style, hasMenu, exStyle, dpi);
-  } else {
-    AdjustWindowRectEx(&rect, style, hasMenu, exStyle);
-  }
-  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
-}
+constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 
 }  // namespace
 
@@ -89,21 +77,37 @@ UINT DpiForWindow(HWND window) {
   return SystemDpi();
 }
 
+SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
+                         UINT dpi) {
+  static const auto adjustForDpi =
+      UserFunction<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+  RECT rect{0, 0, width, height};
+  if (adjustForDpi) {
+    adjustForDpi(&rect, style, hasMenu, exStyle, dpi);
+  } else {
+    AdjustWindowRectEx(&rect, style, hasMenu, exStyle);
+  }
+  return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool CorrectClientSize(HWND window, int width, int height) {
+  RECT client{};
+  GetClientRect(window, &client);
+  if (client.right == width && client.bottom == height) return false;
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + width - client.right,
+               frame.bottom - frame.top + height - client.bottom, kResizeOnly);
+  return true;
+}
+
 void SizeToClient(HWND window, int width, int height, UINT dpi) {
   const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
   const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
-  SIZE size = WindowSizeForClient(width, height, style, exStyle, GetMenu(window) != nullptr, dpi);
-  constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  const SIZE size =
+      WindowSizeForClient(width, height, style, exStyle, GetMenu(window) != nullptr, dpi);
   SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, kResizeOnly);
-  // The frame the platform really draws can differ from the computed one (a
-  // menu bar that wraps, metrics not yet at the new DPI): correct by what it is.
-  RECT client{};
-  GetClientRect(window, &client);
-  if (client.right != width || client.bottom != height) {
-    size.cx += width - client.right;
-    size.cy += height - client.bottom;
-    SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, kResizeOnly);
-  }
+  CorrectClientSize(window, width, height);
 }
 
 UniqueFont CreateDialogFont(UINT dpi) {

@@ -18,6 +18,15 @@ inline int Scale(int pixels, UINT dpi) {
   return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi);
 }
 
+// The window size that gives a client area of width × height (already
+// scaled), by the metrics of the DPI.
+SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu, UINT dpi);
+
+// The frame the platform really draws can differ from the computed one (a
+// menu bar that wraps, metrics not yet at a new DPI): resizes the window,
+// where it stands, by what its client area really is. False when it was right.
+bool CorrectClientSize(HWND window, int width, int height);
+
 // Sizes the window, where it stands, so that its client area is exactly
 // width × height (already scaled).
 void SizeToClient(HWND window, int width, int height, UINT dpi);

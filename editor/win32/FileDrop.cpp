@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/win32/Handles.h"
+#include "common/win32/SystemLibrary.h"
 
 namespace editor::win32 {
 
@@ -14,10 +15,20 @@ constexpr UINT kCopyGlobalData = 0x0049;
 constexpr UINT kCountFiles = 0xFFFFFFFF;  // DragQueryFileW: how many files, not one of them
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+constexpr char kQueryName[] = "DragQueryFileW";
+constexpr char kFinishName[] = "DragFinish";
+
+// The shell comes in with the first drop, not at the start.
+UINT QueryDrop(HDROP drop, UINT index, wchar_t* path, UINT capacity) {
+  static const auto query =
+      ::win32::SystemFunction<decltype(&DragQueryFileW)>(::win32::kShell, kQueryName);
+  return query ? query(drop, index, path, capacity) : 0;
+}
+
 std::wstring DroppedPath(HDROP drop, UINT index) {
-  const UINT length = DragQueryFileW(drop, index, nullptr, 0);
+  const UINT length = QueryDrop(drop, index, nullptr, 0);
   std::wstring path(length + 1, L'\0');
-  const UINT copied = DragQueryFileW(drop, index, path.data(), length + 1);
+  const UINT copied = QueryDrop(drop, index, path.data(), length + 1);
   path.resize(copied);
   return path;
 }
@@ -45,8 +56,16 @@ std::optional<std::string> FirstBytes(const std::wstring& path) {
 
 }  // namespace
 
+void FinishDrop(HDROP drop) {
+  static const auto finish =
+      ::win32::SystemFunction<decltype(&DragFinish)>(::win32::kShell, kFinishName);
+  if (finish) finish(drop);
+}
+
 void AcceptFileDrops(HWND window) {
-  DragAcceptFiles(window, TRUE);
+  // What DragAcceptFiles does, without bringing in the shell at the start.
+  SetWindowLongPtrW(window, GWL_EXSTYLE,
+                    GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_ACCEPTFILES);
   for (const UINT message :
        {static_cast<UINT>(WM_DROPFILES), static_cast<UINT>(WM_COPYDATA), kCopyGlobalData}) {
     ChangeWindowMessageFilterEx(window, message, MSGFLT_ALLOW, nullptr);
@@ -55,7 +74,7 @@ void AcceptFileDrops(HWND window) {
 
 std::vector<DroppedItem> ReadDrop(HDROP drop) {
   std::vector<DroppedItem> items;
-  const UINT count = DragQueryFileW(drop, kCountFiles, nullptr, 0);
+  const UINT count = QueryDrop(drop, kCountFiles, nullptr, 0);
   for (UINT index = 0; index < count; ++index) {
     DroppedItem item;
     item.path = DroppedPath(drop, index);

@@ -14,10 +14,13 @@
 
 namespace editor::win32 {
 
+// Hands a drop back to the shell.
+void FinishDrop(HDROP drop);
+
 // Hands a drop back to the shell once it has been read or turned down.
 struct DropFinisher {
   void operator()(HDROP drop) const noexcept {
-    if (drop) DragFinish(drop);
+    if (drop) FinishDrop(drop);
   }
 };
 using UniqueDrop = std::unique_ptr<std::remove_pointer_t<HDROP>, DropFinisher>;

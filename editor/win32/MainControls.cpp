@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/win32/Controls.h"
+#include "common/win32/Dpi.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/win32/MainWindowIds.h"
 
@@ -50,16 +51,26 @@ bool IsTextBox(const ControlEntry& entry) {
 
 }  // namespace
 
-void CreateMainControls(HWND window, HINSTANCE instance) {
+void CreateMainControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
+  // Each control is made where it stays, with its font, so nothing is laid
+  // out twice before the window first shows.
   for (const auto& entry : kControls) {
     const std::wstring caption(entry.caption);
     const HWND control =
-        CreateWindowExW(entry.exStyle, entry.className, caption.c_str(), entry.style, entry.left,
-                        entry.top, entry.width, entry.height, window,
+        CreateWindowExW(entry.exStyle, entry.className, caption.c_str(), entry.style,
+                        ::win32::Scale(entry.left, dpi), ::win32::Scale(entry.top, dpi),
+                        ::win32::Scale(entry.width, dpi), ::win32::Scale(entry.height, dpi), window,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
+    if (!control) continue;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // No limit of our own: the box holds as much as the platform lets it.
-    if (control && IsTextBox(entry)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    if (IsTextBox(entry)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    // A drop-down list's height follows its font, which it has only now.
+    if (entry.className == std::wstring_view(WC_COMBOBOXW)) {
+      ::win32::PlaceControl(control, entry.left, entry.top, entry.width, entry.height, dpi);
+    }
   }
+  ::win32::KeepLabelsUnder(window);
   const HWND iwads = GetDlgItem(window, ids::kCmbDoomIWADneeded);
   for (const auto item : kIwadItems) {
     const std::wstring text(item);

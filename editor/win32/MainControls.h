@@ -23,8 +23,9 @@ struct ControlEntry {
   int height;
 };
 
-// Creates every control as a child of `window`, fills the IWAD list.
-void CreateMainControls(HWND window, HINSTANCE instance);
+// Creates every control as a child of `window`, in place for the DPI and with
+// its font, and fills the IWAD list.
+void CreateMainControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font);
 
 // Positions every control and sets its font for the DPI.
 void LayoutMainControls(HWND window, UINT dpi, HFONT font);

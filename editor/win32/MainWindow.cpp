@@ -93,11 +93,15 @@ void ApplyDpi(HWND window, WindowState& state, UINT dpi) {
                         ::win32::Scale(kClientHeight, dpi), dpi);
 }
 
-void CentreOnScreen(HWND window) {
+RECT PrimaryScreen() {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-  ::win32::CentreOver(window, monitor.rcMonitor);
+  GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  return monitor.rcMonitor;
+}
+
+void CentreOnScreen(HWND window) {
+  ::win32::CentreOver(window, PrimaryScreen());
 }
 
 void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
@@ -254,10 +258,19 @@ bool IsMultiLineBoxOf(HWND window, HWND control) {
 HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   if (!RegisterMainClass(instance)) return nullptr;
   auto menuBar = CreateMenuBar();
+  // Made at once at its size and centred, for the DPI it will most likely
+  // show at; only what the platform really draws is checked afterwards.
+  const UINT expectedDpi = ::win32::SystemDpi();
+  const int width = ::win32::Scale(kClientWidth, expectedDpi);
+  const int height = ::win32::Scale(kClientHeight, expectedDpi);
+  const SIZE size =
+      ::win32::WindowSizeForClient(width, height, kStyle, kExStyle, true, expectedDpi);
+  const RECT screen = PrimaryScreen();
   const std::wstring title(kApplicationTitle);
-  const HWND window =
-      CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, 0, 0, nullptr, menuBar.get(), instance, nullptr);
+  const HWND window = CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle,
+                                      screen.left + (screen.right - screen.left - size.cx) / 2,
+                                      screen.top + (screen.bottom - screen.top - size.cy) / 2,
+                                      size.cx, size.cy, nullptr, menuBar.get(), instance, nullptr);
   if (!window) return nullptr;
   menuBar.release();  // the window owns its menu bar now
   // The window's own icons, for its title bar and the task switcher, are the class's.
@@ -265,11 +278,20 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   SendMessageW(window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(window, GCLP_HICONSM));
   AcceptFileDrops(window);
 
-  CreateMainControls(window, instance);
+  WindowState& state = *StateOf(window);
+  const UINT dpi = ::win32::DpiForWindow(window);
+  state.font = ::win32::CreateDialogFont(dpi);
+  CreateMainControls(window, instance, dpi, state.font.get());
   AddHints(window);
   ::win32::WatchPressSource(GetDlgItem(window, ids::kCmdCommandLineParameters));
-  ApplyDpi(window, *StateOf(window), ::win32::DpiForWindow(window));
-  CentreOnScreen(window);
+  bool resized = true;
+  if (dpi == expectedDpi) {
+    resized = ::win32::CorrectClientSize(window, width, height);
+  } else {
+    ::win32::SizeToClient(window, ::win32::Scale(kClientWidth, dpi),
+                          ::win32::Scale(kClientHeight, dpi), dpi);
+  }
+  if (resized) CentreOnScreen(window);
   ShowWindow(window, showCommand);
   UpdateWindow(window);
   SetFocus(GetDlgItem(window, ids::kTxtModname));

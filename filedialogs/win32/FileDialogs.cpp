@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/win32/SystemLibrary.h"
 #include "filedialogs/modCommonDialog.h"
 
 namespace filedialogs::win32 {
@@ -32,6 +33,10 @@ static_assert(modCommonDialog::kErrorRegisterMessage == CDERR_REGISTERMSGFAIL);
 static_assert(modCommonDialog::kErrorSubclass == FNERR_SUBCLASSFAILURE);
 static_assert(modCommonDialog::kErrorInvalidFileName == FNERR_INVALIDFILENAME);
 static_assert(modCommonDialog::kErrorBufferTooSmall == FNERR_BUFFERTOOSMALL);
+
+constexpr char kOpenName[] = "GetOpenFileNameW";
+constexpr char kSaveName[] = "GetSaveFileNameW";
+constexpr char kErrorName[] = "CommDlgExtendedError";
 
 constexpr DWORD kNotPlain =
     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
@@ -79,10 +84,20 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   record.lpstrTitle = request.title.c_str();
   record.Flags = request.flags;
 
+  static const auto open =
+      ::win32::SystemFunction<decltype(&GetOpenFileNameW)>(::win32::kCommonDialogs, kOpenName);
+  static const auto save =
+      ::win32::SystemFunction<decltype(&GetSaveFileNameW)>(::win32::kCommonDialogs, kSaveName);
+  static const auto lastError =
+      ::win32::SystemFunction<decltype(&CommDlgExtendedError)>(::win32::kCommonDialogs, kErrorName);
   FileDialogResult result;
-  result.accepted = (request.kind == FileDialogKind::Open ? GetOpenFileNameW(&record)
-                                                          : GetSaveFileNameW(&record)) != FALSE;
-  result.error = result.accepted ? 0 : CommDlgExtendedError();
+  const auto show = request.kind == FileDialogKind::Open ? open : save;
+  if (!show || !lastError) {
+    result.error = CDERR_INITIALIZATION;  // the dialogs are not there to show
+    return result;
+  }
+  result.accepted = show(&record) != FALSE;
+  result.error = result.accepted ? 0 : lastError();
   std::size_t end = capacity - 1;  // the closing NUL is not part of the text
   if (multiSelection && result.accepted) {
     // Read what the dialog wrote only up to the end of its list.
