@@ -17,6 +17,7 @@ namespace ids = editor::ids;
 constexpr DWORD kIdleLimitMs = 60000;
 constexpr DWORD kExitLimitMs = 30000;
 constexpr UINT kReplyLimitMs = 120000;
+constexpr std::size_t kPieceLength = 256 * 1024;
 constexpr wchar_t kName[] = L"Bench";
 constexpr wchar_t kIwad[] = L"DOOM2.WAD";
 constexpr wchar_t kEntry[] = L"Bench,DOOM2.WAD\r\n";
@@ -83,6 +84,16 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return static_cast<LRESULT>(result);
 }
 
+// Fills another process's box in pieces: one message carries only so much
+// from process to process.
+void FillBox(HWND box, const std::wstring& text) {
+  for (std::size_t start = 0; start < text.size(); start += kPieceLength) {
+    const std::wstring piece = text.substr(start, kPieceLength);
+    Send(box, EM_SETSEL, start, static_cast<LPARAM>(start));
+    Send(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(piece.c_str()));
+  }
+}
+
 double WorkingSet(HANDLE process) {
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof(counters);
@@ -116,7 +127,7 @@ MemoryUse MeasureMemory(const std::wstring& exe, const std::wstring& list, bool 
   Send(window, WM_NULL, 0, 0);
   use.idleBytes = WorkingSet(started.process.get());
 
-  Send(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(list.c_str()));
+  FillBox(box, list);
   if (isPlenvar) {
     Send(GetDlgItem(window, ids::kTxtModname), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(kName));
     Send(GetDlgItem(window, ids::kCmbDoomIWADneeded), WM_SETTEXT, 0,

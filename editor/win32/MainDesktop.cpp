@@ -59,15 +59,19 @@ void MainDesktop::AppendText(Field field, const std::wstring& addition) {
   SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   const auto length = static_cast<WPARAM>(GetWindowTextLengthW(box));
   SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
-  // Replacing the empty selection at the end inserts there, and the box lays
-  // out only the new lines; the user can undo it.
+  // Replacing the empty selection at the end inserts there without setting
+  // the whole text again; the user can undo it.
   SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(addition.c_str()));
+  if (field != Field::Modlist) {
+    SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
+    return;
+  }
+  // The list shows its new entry, from the left edge, whatever the selection:
+  // where the caret just after it is scrolled into view, the view stays
+  // although the selection goes back, which may scroll to it.
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
   const auto shown = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
   SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
-  if (field != Field::Modlist) return;
-  // Putting the selection back may scroll to it; the list shows its new entry,
-  // from the left edge, whatever the selection.
   SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
   const auto now = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
   SendMessageW(box, EM_LINESCROLL, 0, shown - now);
