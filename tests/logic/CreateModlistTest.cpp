@@ -4,7 +4,9 @@
 
 #include <utility>
 
+#include "tests/logic/EntryFields.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/ExpectedTexts.h"
 
 namespace {
 
@@ -14,26 +16,16 @@ using testing_desktop::ScriptedDesktop;
 
 const std::wstring kPath = L"C:\\mods\\Modlist.txt";
 
-const Message kClearQuestion{
-    L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?", L"Information",
-    64 | 4};
+const Message kClearQuestion{expected::kSavedClearQuestion, L"Information", 64 | 4};
 
 class CreateModlist : public testing::Test {
  protected:
   void SetUp() override {
-    desktop.texts[Field::ModName] = L"Typed";
-    desktop.texts[Field::Iwad] = L"DOOM.WAD";
-    desktop.texts[Field::Parameters] = L"-avg ";
-    desktop.texts[Field::Description] = L"desc";
+    testing_desktop::FillEntryFields(desktop);
     desktop.texts[Field::Modlist] = L"Castle,DOOM2.WAD,-skill 4\r\n";
   }
 
-  void ExpectEntryFieldsUntouched() {
-    EXPECT_EQ(desktop.texts[Field::ModName], L"Typed");
-    EXPECT_EQ(desktop.texts[Field::Iwad], L"DOOM.WAD");
-    EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
-    EXPECT_EQ(desktop.texts[Field::Description], L"desc");
-  }
+  void ExpectEntryFieldsUntouched() { testing_desktop::ExpectEntryFieldsUntouched(desktop); }
 
   ScriptedDesktop desktop;
 };

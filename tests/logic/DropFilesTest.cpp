@@ -8,18 +8,15 @@
 #include "parameters/OptionCommands.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/ExpectedTexts.h"
 
 namespace {
 
 using editor::DroppedItem;
 using testing_desktop::ScriptedDesktop;
 
-const std::wstring kDehQuestion =
-    L"Command Line Parameter \"-deh\" is already being used.\r\nDo you want to select a different "
-    L"DeHacked patch?";
-const std::wstring kFileQuestion =
-    L"Command Line Parameter \"-file\" is already being used.\r\nDo you want to select a "
-    L"different file(s)?";
+using expected::kDehQuestion;
+using expected::kFileQuestion;
 
 DroppedItem Wad(const std::wstring& path, const char* header) {
   return DroppedItem{path, false, std::string(header) + std::string(8, '\0')};

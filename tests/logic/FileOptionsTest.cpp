@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <utility>
-#include "tests/logic/CaseNames.h"
 
 #include "parameters/OptionCommands.h"
+#include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/ExpectedTexts.h"
 
 namespace {
 
@@ -14,12 +15,8 @@ using testing_desktop::ChoosesSeveral;
 using testing_desktop::Nuls;
 using testing_desktop::ScriptedDesktop;
 
-const std::wstring kDehQuestion =
-    L"Command Line Parameter \"-deh\" is already being used.\r\nDo you want to select a different "
-    L"DeHacked patch?";
-const std::wstring kFileQuestion =
-    L"Command Line Parameter \"-file\" is already being used.\r\nDo you want to select a "
-    L"different file(s)?";
+using expected::kDehQuestion;
+using expected::kFileQuestion;
 
 TEST(DehOption, AppendsTheBareNameOfThePatch) {
   ScriptedDesktop desktop;

@@ -10,7 +10,9 @@
 #include "editor/SaveModlist.h"
 #include "filedialogs/modCommonDialog.h"
 #include "tests/logic/CaseNames.h"
+#include "tests/logic/EntryFields.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/ExpectedTexts.h"
 
 namespace {
 
@@ -20,9 +22,7 @@ using testing_desktop::ScriptedDesktop;
 
 const std::wstring kPath = L"C:\\mods\\saved list.txt";
 
-const Message kClearQuestion{
-    L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?", L"Information",
-    64 | 4};
+const Message kClearQuestion{expected::kSavedClearQuestion, L"Information", 64 | 4};
 
 Message ReplaceOrAdd(const std::wstring& path) {
   return Message{
@@ -34,19 +34,11 @@ Message ReplaceOrAdd(const std::wstring& path) {
 class OpenModlist : public testing::Test {
  protected:
   void SetUp() override {
-    desktop.texts[Field::ModName] = L"Typed";
-    desktop.texts[Field::Iwad] = L"DOOM.WAD";
-    desktop.texts[Field::Parameters] = L"-avg ";
-    desktop.texts[Field::Description] = L"desc";
+    testing_desktop::FillEntryFields(desktop);
     desktop.files[kPath] = "B,TNT.WAD\r\nC,DOOM2.WAD\r\n\r\n";
   }
 
-  void ExpectEntryFieldsUntouched() {
-    EXPECT_EQ(desktop.texts[Field::ModName], L"Typed");
-    EXPECT_EQ(desktop.texts[Field::Iwad], L"DOOM.WAD");
-    EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
-    EXPECT_EQ(desktop.texts[Field::Description], L"desc");
-  }
+  void ExpectEntryFieldsUntouched() { testing_desktop::ExpectEntryFieldsUntouched(desktop); }
 
   ScriptedDesktop desktop;
 };

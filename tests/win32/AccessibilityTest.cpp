@@ -119,15 +119,7 @@ TEST_F(AccessibilityTest, EachLabelStandsDirectlyBeforeItsField) {
 }
 
 TEST_F(AccessibilityTest, TabOrderWalksTheControlsBothWaysAndSkipsTheLabels) {
-  const int order[] = {ids::kTxtModname,
-                       ids::kCmbDoomIWADneeded,
-                       ids::kCmdDoomIWADneeded,
-                       ids::kTxtCommandLineParameters,
-                       ids::kCmdCommandLineParameters,
-                       ids::kTxtDescription,
-                       ids::kCmdAddtoModlist,
-                       ids::kTxtModlist,
-                       ids::kCmdCreateModlist};
+  const auto& order = kTabOrder;
   const std::size_t count = std::size(order);
   HWND at = Control(order[0]);
   for (std::size_t step = 1; step <= count; ++step) {

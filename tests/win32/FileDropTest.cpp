@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/logic/CaseNames.h"
+#include "tests/shared/ExpectedTexts.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -18,12 +19,8 @@ using driver::Responder;
 const int kWarpCommand = OptionCommand(parameters::OptionId::Warp);
 constexpr UINT kAnswerMilliseconds = 5000;
 
-const std::wstring kDehQuestion =
-    L"Command Line Parameter \"-deh\" is already being used.\r\nDo you want to select a different "
-    L"DeHacked patch?";
-const std::wstring kFileQuestion =
-    L"Command Line Parameter \"-file\" is already being used.\r\nDo you want to select a "
-    L"different file(s)?";
+using expected::kDehQuestion;
+using expected::kFileQuestion;
 
 // A drop built the way the shell builds one: a DROPFILES header, then each
 // wide path with its NUL, then one more NUL. The receiver frees it.

@@ -50,6 +50,17 @@ inline std::string ControlName(int id) {
   }
 }
 
+// The controls that take the focus, in the order Tab visits them.
+inline constexpr int kTabOrder[] = {ids::kTxtModname,
+                                    ids::kCmbDoomIWADneeded,
+                                    ids::kCmdDoomIWADneeded,
+                                    ids::kTxtCommandLineParameters,
+                                    ids::kCmdCommandLineParameters,
+                                    ids::kTxtDescription,
+                                    ids::kCmdAddtoModlist,
+                                    ids::kTxtModlist,
+                                    ids::kCmdCreateModlist};
+
 // The command ID of an item of the pop-up option menu.
 inline int OptionCommand(parameters::OptionId id) {
   int index = 0;

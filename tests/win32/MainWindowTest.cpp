@@ -189,21 +189,13 @@ bool HasFocus(HWND control) {
 }
 
 TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
-  const int order[] = {ids::kTxtModname,
-                       ids::kCmbDoomIWADneeded,
-                       ids::kCmdDoomIWADneeded,
-                       ids::kTxtCommandLineParameters,
-                       ids::kCmdCommandLineParameters,
-                       ids::kTxtDescription,
-                       ids::kCmdAddtoModlist,
-                       ids::kTxtModlist,
-                       ids::kCmdCreateModlist,
-                       ids::kTxtModname};
   SetFocus(Control(ids::kTxtModname));
-  for (std::size_t i = 1; i < std::size(order); ++i) {
+  // Round the window once: the last Tab comes back to the mod name.
+  for (std::size_t i = 1; i <= std::size(kTabOrder); ++i) {
+    const int expected = kTabOrder[i % std::size(kTabOrder)];
     PressKey(VK_TAB);
-    EXPECT_TRUE(HasFocus(Control(order[i])))
-        << "Tab " << i << " should reach " << ControlName(order[i]) << ", focus is on "
+    EXPECT_TRUE(HasFocus(Control(expected)))
+        << "Tab " << i << " should reach " << ControlName(expected) << ", focus is on "
         << ControlName(GetDlgCtrlID(GetFocus()));
   }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/logic/CaseNames.h"
+#include "tests/shared/ExpectedTexts.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 
@@ -11,8 +12,7 @@ namespace {
 using driver::Responder;
 using driver::TempFolder;
 
-const std::wstring kClearQuestion =
-    L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?";
+const std::wstring& kClearQuestion = expected::kSavedClearQuestion;
 
 Responder::Handler SaveAs(const std::wstring& path) {
   return [path](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); };
