@@ -64,17 +64,27 @@ void StartRows(std::vector<Row>& rows, const std::wstring& plenvarExe, const std
       {"Start to idle, median of the pair ratios", Ratio(bench::Median(pairRatios)), "", "", true});
 }
 
+// A figure counts only when the command did its work: the list must read
+// exactly the old text and the added lines.
+void CheckList(std::vector<Row>& rows, const bench::AddCosts& costs, const std::string& size) {
+  if (!costs.listRight)
+    rows.push_back({"  the list after the adds, " + size, "wrong", "", "right", false});
+}
+
 void AddRows(std::vector<Row>& rows) {
   const auto empty = bench::MeasureAdd(L"", kAddRepeats);
   rows.push_back({"Add to Modlist, empty list", Milliseconds(empty.add),
                   Milliseconds(empty.plainAppend) + " box's own append", "", true});
+  CheckList(rows, empty, "empty list");
   const auto small = bench::MeasureAdd(bench::ModlistOf(kSmallList), kAddRepeats);
   rows.push_back({"Add to Modlist, " + Size(kSmallList) + " in the list", Milliseconds(small.add),
                   Milliseconds(small.plainSetText) + " box's WM_SETTEXT", "", true});
+  CheckList(rows, small, Size(kSmallList));
   const auto large = bench::MeasureAdd(bench::ModlistOf(kLargeList), kAddRepeats);
   rows.push_back({"Add to Modlist, " + Size(kLargeList) + " in the list", Milliseconds(large.add),
                   Milliseconds(large.plainSetText) + " box's WM_SETTEXT",
                   "<= " + Milliseconds(kAddGoalMs), large.add <= kAddGoalMs});
+  CheckList(rows, large, Size(kLargeList));
   const double bound = kAddGrowthFactor * empty.add + large.plainAppend;
   rows.push_back({"  against 2 x empty list + the box's own append at " + Size(kLargeList),
                   Milliseconds(large.add), Milliseconds(large.plainAppend) + " box's own append",

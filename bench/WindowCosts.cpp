@@ -258,6 +258,13 @@ AddCosts MeasureAdd(const std::wstring& list, int repeats) {
       Settle(window.get());
     }
     costs.add = Median(adds);
+    std::wstring expected = list;
+    for (int round = 0; round < repeats; ++round) expected += kAddedLine;
+    const auto box = GetDlgItem(window.get(), ids::kTxtModlist);
+    std::wstring actual(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    actual.resize(static_cast<std::size_t>(
+        GetWindowTextW(box, actual.data(), static_cast<int>(actual.size()))));
+    costs.listRight = actual == expected;
   }
   PlainBox plain;
   const std::wstring whole = list + kAddedLine;

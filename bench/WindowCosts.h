@@ -16,6 +16,7 @@ struct AddCosts {
   double add = 0;           // Add to Modlist, until the window has repainted
   double plainSetText = 0;  // the plain box's own WM_SETTEXT of the list and the line
   double plainAppend = 0;   // the plain box's own append of the line at the end
+  bool listRight = false;   // the list held exactly the old text and every added line
 };
 
 AddCosts MeasureAdd(const std::wstring& list, int repeats);
