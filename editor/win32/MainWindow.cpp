@@ -104,6 +104,17 @@ void CentreOnScreen(HWND window) {
   ::win32::CentreOver(window, PrimaryScreen());
 }
 
+void OnCommand(HWND window, WindowState& state, int id, int code, HWND control);
+
+// Enter reaches the window as IDOK, since it has no default button. On a
+// focused button it presses that button, as Enter does in any dialog; in the
+// boxes it does nothing.
+void OnEnter(HWND window, WindowState& state) {
+  const HWND focus = GetFocus();
+  if (!focus || GetParent(focus) != window || !::win32::IsOfClass(focus, WC_BUTTONW)) return;
+  OnCommand(window, state, GetDlgCtrlID(focus), BN_CLICKED, focus);
+}
+
 void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
   Desktop& desktop = state.desktop;
   // Buttons and menu items come with code 0, accelerators with code 1 and no control.
@@ -132,6 +143,9 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
       return;
     case ids::kMnuHelpAbout:
       ShowAbout(desktop);
+      return;
+    case IDOK:
+      OnEnter(window, state);
       return;
     default:
       break;

@@ -25,14 +25,18 @@ bool FirstItemSelected(HWND menuWindow) {
   return state != static_cast<UINT>(-1) && (state & MF_HILITE) != 0;
 }
 
-// Space on the focused control as the keyboard gives it: the character the
+// A key on the focused control as the keyboard gives it: the character the
 // key makes is handled before the key comes up.
-void PressSpace(HWND window) {
+void PressOnFocus(HWND window, WPARAM key) {
   const HWND focus = GetFocus();
-  PostMessageW(focus, WM_KEYDOWN, VK_SPACE, 1);
+  PostMessageW(focus, WM_KEYDOWN, key, 1);
   driver::PumpUntilIdle(window);
-  PostMessageW(focus, WM_KEYUP, VK_SPACE, 0xC0000001);
+  PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
   driver::PumpUntilIdle(window);
+}
+
+void PressSpace(HWND window) {
+  PressOnFocus(window, VK_SPACE);
 }
 
 // Reads the menu once it is open (and, for `waitForSelection`, once its
@@ -71,6 +75,40 @@ TEST_F(MainWindowTest, SpaceOnThePlusOpensTheMenuBelowTheButtonWithTheFirstItemS
   EXPECT_TRUE(menu.firstSelected);
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"") << "dismissed, nothing chosen";
   EXPECT_EQ(GetFocus(), button);
+}
+
+TEST_F(MainWindowTest, EnterOnTheFocusedPlusOpensTheMenuBelowTheButton) {
+  SetCursorPos(300, 300);
+  const HWND button = Control(ids::kCmdCommandLineParameters);
+  SetFocus(button);
+  RECT buttonRect{};
+  GetWindowRect(button, &buttonRect);
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, true, VK_ESCAPE), driver::kMenuClass);
+  responder.Run([&] { PressOnFocus(window, VK_RETURN); });
+  EXPECT_EQ(menu.rect.left, buttonRect.left);
+  EXPECT_EQ(menu.rect.top, buttonRect.bottom);
+  EXPECT_TRUE(menu.firstSelected);
+}
+
+// Enter on a focused button presses it; the two buttons' first checks show it.
+TEST_F(MainWindowTest, EnterOnAFocusedButtonPressesIt) {
+  const struct {
+    int button;
+    const wchar_t* message;
+  } cases[] = {{ids::kCmdAddtoModlist, L"Set the mod name before continuing."},
+               {ids::kCmdCreateModlist, L"Add at least one mod entry before continuing."}};
+  for (const auto& item : cases) {
+    SCOPED_TRACE(ControlName(item.button));
+    SetFocus(Control(item.button));
+    Responder responder;
+    responder.ExpectBox(L"Error", IDOK);
+    responder.Run([&] { PressOnFocus(window, VK_RETURN); });
+    ASSERT_EQ(responder.seen.size(), 1U);
+    EXPECT_EQ(responder.seen[0].text, item.message);
+    EXPECT_EQ(GetFocus(), Control(item.button));
+  }
 }
 
 TEST_F(MainWindowTest, SpaceThenEnterChoosesTheFirstOption) {
