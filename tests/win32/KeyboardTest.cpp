@@ -60,36 +60,29 @@ void ClickWithTheMouse(POINT at) {
   SendInput(2, clicks, sizeof(INPUT));
 }
 
-TEST_F(MainWindowTest, SpaceOnThePlusOpensTheMenuBelowTheButtonWithTheFirstItemSelected) {
-  SetCursorPos(300, 300);  // far from the button: the menu must not open there
-  const HWND button = Control(ids::kCmdCommandLineParameters);
-  SetFocus(button);
-  RECT buttonRect{};
-  GetWindowRect(button, &buttonRect);
-  MenuSeen menu;
-  Responder responder;
-  responder.Expect(L"", ReadMenuThen(menu, true, VK_ESCAPE), driver::kMenuClass);
-  responder.Run([&] { PressSpace(window); });
-  EXPECT_EQ(menu.rect.left, buttonRect.left);
-  EXPECT_EQ(menu.rect.top, buttonRect.bottom);
-  EXPECT_TRUE(menu.firstSelected);
-  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"") << "dismissed, nothing chosen";
-  EXPECT_EQ(GetFocus(), button);
-}
-
-TEST_F(MainWindowTest, EnterOnTheFocusedPlusOpensTheMenuBelowTheButton) {
-  SetCursorPos(300, 300);
-  const HWND button = Control(ids::kCmdCommandLineParameters);
-  SetFocus(button);
-  RECT buttonRect{};
-  GetWindowRect(button, &buttonRect);
-  MenuSeen menu;
-  Responder responder;
-  responder.Expect(L"", ReadMenuThen(menu, true, VK_ESCAPE), driver::kMenuClass);
-  responder.Run([&] { PressOnFocus(window, VK_RETURN); });
-  EXPECT_EQ(menu.rect.left, buttonRect.left);
-  EXPECT_EQ(menu.rect.top, buttonRect.bottom);
-  EXPECT_TRUE(menu.firstSelected);
+// Space or Enter on the focused parameters "+" is a key press, not a click.
+TEST_F(MainWindowTest, AKeyOnThePlusOpensTheMenuBelowTheButtonWithTheFirstItemSelected) {
+  const struct {
+    const char* name;
+    WPARAM key;
+  } keys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    SetCursorPos(300, 300);  // far from the button: the menu must not open there
+    const HWND button = Control(ids::kCmdCommandLineParameters);
+    SetFocus(button);
+    RECT buttonRect{};
+    GetWindowRect(button, &buttonRect);
+    MenuSeen menu;
+    Responder responder;
+    responder.Expect(L"", ReadMenuThen(menu, true, VK_ESCAPE), driver::kMenuClass);
+    responder.Run([&] { PressOnFocus(window, key.key); });
+    EXPECT_EQ(menu.rect.left, buttonRect.left);
+    EXPECT_EQ(menu.rect.top, buttonRect.bottom);
+    EXPECT_TRUE(menu.firstSelected);
+    EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"") << "dismissed, nothing chosen";
+    EXPECT_EQ(GetFocus(), button);
+  }
 }
 
 // Enter on a focused button presses it; the two buttons' first checks show it.
