@@ -1,5 +1,7 @@
 #include "common/Messages.h"
 
+#include "common/Text.h"
+
 namespace {
 
 Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t icon,
@@ -11,6 +13,13 @@ Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t icon
 
 Message ErrorBox(std::wstring_view text) {
   return Make(text, box::kErrorTitle, box::kIconError, box::kOk);
+}
+
+Message ErrorBoxWithReason(std::wstring_view what, std::wstring_view reason) {
+  std::wstring report(what);
+  report += text::kCrLf;
+  report += reason;
+  return ErrorBox(report);
 }
 
 Message ErrorQuestion(std::wstring_view text) {

@@ -37,6 +37,8 @@ struct Message {
 
 // The four kinds every command uses.
 Message ErrorBox(std::wstring_view text);
+// An error box of what failed, then on a line of its own the system's reason.
+Message ErrorBoxWithReason(std::wstring_view what, std::wstring_view reason);
 Message ErrorQuestion(std::wstring_view text);
 Message InformationQuestion(std::wstring_view text);
 Message WarningQuestion(std::wstring_view text);

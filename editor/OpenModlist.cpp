@@ -20,12 +20,8 @@ constexpr wchar_t kResultSeparator = L'|';
 std::optional<std::wstring> ReadModlist(Desktop& desktop, const std::wstring& path) {
   const auto read = desktop.ReadFileContents(path, kMaxModlistBytes);
   if (read.status == ReadStatus::Failed) {
-    std::wstring report(kNotReadPrefix);
-    report += path;
-    report += kNotReadSuffix;
-    report += text::kCrLf;
-    report += read.reason;
-    desktop.ShowMessage(ErrorBox(report));
+    desktop.ShowMessage(ErrorBoxWithReason(
+        std::wstring(kNotReadPrefix) + path + std::wstring(kNotReadSuffix), read.reason));
     return std::nullopt;
   }
   if (read.status == ReadStatus::TooLarge) {

@@ -8,12 +8,8 @@ namespace editor {
 namespace {
 
 void ReportNotSaved(Desktop& desktop, const std::wstring& path, const std::wstring& reason) {
-  std::wstring report(kNotSavedPrefix);
-  report += path;
-  report += kNotSavedSuffix;
-  report += text::kCrLf;
-  report += reason;
-  desktop.ShowMessage(ErrorBox(report));
+  desktop.ShowMessage(ErrorBoxWithReason(
+      std::wstring(kNotSavedPrefix) + path + std::wstring(kNotSavedSuffix), reason));
 }
 
 }  // namespace

@@ -45,10 +45,7 @@ void RunValue(Desktop& desktop, const Option& option) {
   const auto outcome = desktop.RunValueDialog(*option.dialog);
   if (!outcome.shown) {
     // The slot still holds an earlier answer: nothing is appended.
-    std::wstring report(kDialogNotShown);
-    report += text::kCrLf;
-    report += outcome.reason;
-    desktop.ShowMessage(ErrorBox(report));
+    desktop.ShowMessage(ErrorBoxWithReason(kDialogNotShown, outcome.reason));
     return;
   }
   Append(desktop, modPublicVariables::ResultSlot(*option.dialog));

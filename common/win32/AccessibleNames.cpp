@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "common/win32/Handles.h"
+#include "common/win32/SystemLibrary.h"
 
 namespace win32 {
 
@@ -22,7 +22,8 @@ constexpr IID kAccPropServicesInterface = {
 constexpr MSAAPROPID kNameProperty = {
     0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 
-// COM comes from ole32 at run time, so the program does not load it at start.
+// COM comes from ole32 when a client first asks, so the program does not load
+// it at start; once loaded it stays.
 constexpr wchar_t kComLibrary[] = L"ole32.dll";
 constexpr char kInitialize[] = "CoInitializeEx";
 constexpr char kUninitialize[] = "CoUninitialize";
@@ -31,9 +32,8 @@ constexpr char kCreateInstance[] = "CoCreateInstance";
 constexpr UINT_PTR kSubclassId = 1;
 
 template <typename Function>
-Function Find(HMODULE library, const char* name) {
-  // The detour through a plain function pointer keeps the cast well-defined.
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+Function Com(const char* name) {
+  return SystemFunction<Function>(kComLibrary, name);
 }
 
 struct ComReleaser {
@@ -54,20 +54,16 @@ class Annotation {
     if (services_)
       services_->ClearHwndProps(window_, OBJID_CLIENT, CHILDID_SELF, &kNameProperty, 1);
     services_.reset();
-    if (comStarted_) Find<decltype(&CoUninitialize)>(com_.get(), kUninitialize)();
+    if (comStarted_) Com<decltype(&CoUninitialize)>(kUninitialize)();
   }
 
   // The first time only: starts COM on this thread and annotates the control.
   void Apply(HWND window) noexcept {
     if (tried_) return;
     tried_ = true;
-    com_.reset(LoadLibraryW(kComLibrary));
-    if (!com_) return;
-    const auto initialize = Find<decltype(&CoInitializeEx)>(com_.get(), kInitialize);
-    const auto create = Find<decltype(&CoCreateInstance)>(com_.get(), kCreateInstance);
-    if (!initialize || !create || !Find<decltype(&CoUninitialize)>(com_.get(), kUninitialize)) {
-      return;
-    }
+    const auto initialize = Com<decltype(&CoInitializeEx)>(kInitialize);
+    const auto create = Com<decltype(&CoCreateInstance)>(kCreateInstance);
+    if (!initialize || !create || !Com<decltype(&CoUninitialize)>(kUninitialize)) return;
     comStarted_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     if (!comStarted_) return;
     IAccPropServices* services = nullptr;
@@ -86,7 +82,6 @@ class Annotation {
  private:
   std::wstring name_;
   bool tried_ = false;
-  UniqueLibrary com_;
   bool comStarted_ = false;
   std::unique_ptr<IAccPropServices, ComReleaser> services_;
   HWND window_ = nullptr;

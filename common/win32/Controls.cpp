@@ -74,14 +74,16 @@ bool IsOfClass(HWND window, const wchar_t* className) {
   return lstrcmpiW(actual, className) == 0;
 }
 
+POINT CentredIn(const RECT& area, SIZE size) {
+  return POINT{area.left + ((area.right - area.left) - size.cx) / 2,
+               area.top + ((area.bottom - area.top) - size.cy) / 2};
+}
+
 void CentreOver(HWND window, const RECT& area) {
   RECT rect{};
   GetWindowRect(window, &rect);
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  SetWindowPos(window, nullptr, area.left + ((area.right - area.left) - width) / 2,
-               area.top + ((area.bottom - area.top) - height) / 2, 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const POINT place = CentredIn(area, SIZE{rect.right - rect.left, rect.bottom - rect.top});
+  SetWindowPos(window, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 std::wstring WindowText(HWND window) {

@@ -12,6 +12,9 @@ std::wstring WindowText(HWND window);
 // The window is of the given window class (compared without case).
 bool IsOfClass(HWND window, const wchar_t* className);
 
+// Where a window of `size` goes to be centred on `area`.
+POINT CentredIn(const RECT& area, SIZE size);
+
 // Moves the window, keeping its size, so that it is centred on `area`.
 void CentreOver(HWND window, const RECT& area);
 

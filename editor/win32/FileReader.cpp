@@ -15,14 +15,12 @@ constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 // The largest piece asked of ReadFile at once.
 constexpr std::size_t kReadChunk = 1 << 20;
 
-ReadOutcome Failure(DWORD error) {
-  return ReadOutcome{ReadStatus::Failed, {}, ::win32::SystemErrorText(error)};
-}
+// What a failed file call that set no error of its own reports.
+constexpr DWORD kReadFailure = ERROR_READ_FAULT;
 
-// The last error, never "success" after a call that failed.
-DWORD LastError() {
-  const DWORD error = GetLastError();
-  return error == ERROR_SUCCESS ? ERROR_READ_FAULT : error;
+ReadOutcome Failure() {
+  return ReadOutcome{
+      ReadStatus::Failed, {}, ::win32::SystemErrorText(::win32::LastErrorOr(kReadFailure))};
 }
 
 }  // namespace
@@ -31,9 +29,9 @@ ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
   const auto file =
       ::win32::OwnFile(CreateFileW(path.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (!file) return Failure(LastError());
+  if (!file) return Failure();
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(file.get(), &size)) return Failure(LastError());
+  if (!GetFileSizeEx(file.get(), &size)) return Failure();
   if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
     return ReadOutcome{ReadStatus::TooLarge, {}, {}};
   }
@@ -47,7 +45,7 @@ ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
     const auto piece = static_cast<DWORD>(std::min(kReadChunk, outcome.bytes.size() - done));
     DWORD read = 0;
     if (!ReadFile(file.get(), outcome.bytes.data() + done, piece, &read, nullptr)) {
-      return Failure(LastError());
+      return Failure();
     }
     if (read == 0) break;  // the file ended sooner than it said
     done += read;

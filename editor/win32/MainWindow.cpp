@@ -279,12 +279,11 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   const int height = ::win32::Scale(kClientHeight, expectedDpi);
   const SIZE size =
       ::win32::WindowSizeForClient(width, height, kStyle, kExStyle, true, expectedDpi);
-  const RECT screen = PrimaryScreen();
+  const POINT place = ::win32::CentredIn(PrimaryScreen(), size);
   const std::wstring title(kApplicationTitle);
-  const HWND window = CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle,
-                                      screen.left + (screen.right - screen.left - size.cx) / 2,
-                                      screen.top + (screen.bottom - screen.top - size.cy) / 2,
-                                      size.cx, size.cy, nullptr, menuBar.get(), instance, nullptr);
+  const HWND window =
+      CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle, place.x, place.y, size.cx,
+                      size.cy, nullptr, menuBar.get(), instance, nullptr);
   if (!window) return nullptr;
   menuBar.release();  // the window owns its menu bar now
   // The window's own icons, for its title bar and the task switcher, are the class's.
