@@ -21,7 +21,7 @@ release_epoch() {
 # build_release SOURCE BUILD: builds Plenvar.exe alone from the sources in
 # SOURCE, in the folder BUILD, the way it is released.
 build_release() {
-  install_packages "${native_packages[@]}" "${windows_packages[@]}"
+  install_packages "${build_packages[@]}" "${windows_packages[@]}"
   (cd "$1" && cmake --preset release -B "$2" >/dev/null && cmake --build "$2" --target Plenvar >/dev/null)
 }
 
