@@ -14,13 +14,13 @@ add_library(plenvar_win32 STATIC
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
   common/win32/SystemLibrary.cpp
-  editor/win32/FileDrop.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
   editor/win32/Hints.cpp
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp
+  editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   parameters/win32/OptionMenu.cpp
   parameters/win32/ValueDialogs.cpp

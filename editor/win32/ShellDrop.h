@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "editor/DropFiles.h"
+#include "editor/DropCommand.h"
 
 namespace editor::win32 {
 

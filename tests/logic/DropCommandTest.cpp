@@ -1,4 +1,4 @@
-#include "editor/DropFiles.h"
+#include "editor/DropCommand.h"
 
 #include <gtest/gtest.h>
 
