@@ -1,6 +1,7 @@
 // The one door from the program's commands to the desktop. The commands decide;
-// an implementation of Desktop only does what it is told: the real one drives
-// the main window and the platform, the tests' one follows a script.
+// an implementation of Desktop only does what it is told and keeps nothing of
+// its own: the real one drives the main window and the platform, the tests'
+// one follows a script.
 #pragma once
 
 #include <cstddef>
@@ -93,12 +94,4 @@ class Desktop {
   // Shows a value dialog modally; it leaves its answer in its result slot.
   // A dialog that could not be shown wrote nothing there.
   virtual DialogOutcome RunValueDialog(ValueDialog dialog) = 0;
-
-  // The file the mod list was last opened from, empty until one is opened;
-  // Create Modlist offers it as its default name.
-  const std::wstring& OpenedModlistPath() const { return openedModlistPath_; }
-  void RememberOpenedModlistPath(const std::wstring& path) { openedModlistPath_ = path; }
-
- private:
-  std::wstring openedModlistPath_;
 };

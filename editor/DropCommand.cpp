@@ -90,14 +90,14 @@ SortedDrop SortDrop(const std::vector<DroppedItem>& items) {
   return sorted;
 }
 
-void DropFiles(Desktop& desktop, const std::vector<DroppedItem>& items) {
+void DropFiles(Desktop& desktop, EditorState& state, const std::vector<DroppedItem>& items) {
   const auto sorted = SortDrop(items);
   if (!sorted.refusal.empty()) {
     desktop.ShowMessage(ErrorBox(sorted.refusal));
     return;
   }
   if (sorted.modlist) {
-    OpenModlistFile(desktop, *sorted.modlist);
+    OpenModlistFile(desktop, state, *sorted.modlist);
     return;
   }
   if (sorted.iwad) desktop.SetText(Field::Iwad, *sorted.iwad);

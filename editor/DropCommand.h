@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Desktop.h"
+#include "editor/EditorState.h"
 
 namespace editor {
 
@@ -44,6 +45,6 @@ SortedDrop SortDrop(const std::vector<DroppedItem>& items);
 // Takes a drop: sets the IWAD, runs the -deh and -file flows with the dropped
 // names (each with its own replace question), or opens a mod list. A drop
 // that cannot be taken says why in one error box and changes nothing.
-void DropFiles(Desktop& desktop, const std::vector<DroppedItem>& items);
+void DropFiles(Desktop& desktop, EditorState& state, const std::vector<DroppedItem>& items);
 
 }  // namespace editor

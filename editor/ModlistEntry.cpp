@@ -27,7 +27,7 @@ std::wstring ComposeEntryLine(const EntryFields& fields) {
   return line;
 }
 
-void AddToModlist(Desktop& desktop) {
+void AddToModlist(Desktop& desktop, EditorState& state) {
   EntryFields fields;
   fields.modName = desktop.GetText(Field::ModName);
   if (fields.modName.empty()) {
@@ -43,6 +43,7 @@ void AddToModlist(Desktop& desktop) {
   fields.description = desktop.GetText(Field::Description);
 
   desktop.AppendText(Field::Modlist, ComposeEntryLine(fields));
+  state.document.MarkChanged();
   for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
     desktop.SetText(field, {});
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Desktop.h"
+#include "editor/EditorState.h"
 
 namespace editor {
 
@@ -24,6 +25,6 @@ struct EntryFields {
 std::wstring ComposeEntryLine(const EntryFields& fields);
 
 // Checks the name, then the IWAD; appends the line and empties the four fields.
-void AddToModlist(Desktop& desktop);
+void AddToModlist(Desktop& desktop, EditorState& state);
 
 }  // namespace editor

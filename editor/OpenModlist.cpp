@@ -52,38 +52,40 @@ Message ReplaceOrAddQuestion(const std::wstring& path) {
 
 }  // namespace
 
-void OpenModlist(Desktop& desktop) {
+void OpenModlist(Desktop& desktop, EditorState& state) {
   const auto chosen = modCommonDialog::ShowOpen(
       desktop, modCommonDialog::ConvertFilter(kModlistFilter), kOpenFlags, kOpenModlistTitle);
   if (chosen.empty()) return;
   // One file: its full path followed by one or two "|".
-  OpenModlistFile(desktop, chosen.substr(0, chosen.find(kResultSeparator)));
+  OpenModlistFile(desktop, state, chosen.substr(0, chosen.find(kResultSeparator)));
 }
 
-void OpenModlistFile(Desktop& desktop, const std::wstring& path) {
+void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path) {
   const auto opened = ReadModlist(desktop, path);
   if (!opened) return;
   const auto current = desktop.GetText(Field::Modlist);
   if (current.empty()) {
     desktop.SetText(Field::Modlist, *opened);
-  } else {
-    switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
-      case Answer::Yes:
-        desktop.SetText(Field::Modlist, *opened);
-        break;
-      case Answer::No:
-        // Nothing to add from an empty file, not even a line break.
-        if (!opened->empty()) {
-          const bool onNewLine = current.ends_with(text::kCrLf);
-          desktop.AppendText(Field::Modlist,
-                             (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened);
-        }
-        break;
-      default:
-        return;  // Cancel changes nothing
-    }
+    state.document.SavedOrOpened(path, *opened);
+    return;
   }
-  desktop.RememberOpenedModlistPath(path);
+  switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
+    case Answer::Yes:
+      desktop.SetText(Field::Modlist, *opened);
+      state.document.SavedOrOpened(path, *opened);
+      return;
+    case Answer::No:
+      // Nothing to add from an empty file, not even a line break.
+      if (!opened->empty()) {
+        const bool onNewLine = current.ends_with(text::kCrLf);
+        desktop.AppendText(Field::Modlist,
+                           (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened);
+      }
+      state.document.AppendedFrom(path);
+      return;
+    default:
+      return;  // Cancel changes nothing
+  }
 }
 
 }  // namespace editor

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/Desktop.h"
+#include "editor/EditorState.h"
 
 namespace editor {
 
@@ -26,11 +27,11 @@ inline constexpr std::wstring_view kAddPrefix = L"No: add the entries of ";
 inline constexpr std::wstring_view kAddSuffix = L" after its text.";
 
 // The menu command: asks for the file in the open dialog, then opens it.
-void OpenModlist(Desktop& desktop);
+void OpenModlist(Desktop& desktop, EditorState& state);
 
 // Reads, checks and decodes the file at `path`, puts its list into the mod
-// list box (asking first when the box is not empty) and remembers the path
-// for the next save. Bad input is reported and changes nothing.
-void OpenModlistFile(Desktop& desktop, const std::wstring& path);
+// list box (asking first when the box is not empty) and makes it the list's
+// file. Bad input is reported and changes nothing.
+void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path);
 
 }  // namespace editor

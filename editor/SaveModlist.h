@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/Desktop.h"
+#include "editor/EditorState.h"
 
 namespace editor {
 
@@ -24,10 +25,17 @@ inline constexpr std::wstring_view kLossyQuestion =
 // The text of the file: the mod list as it stands and one closing CR LF.
 std::wstring ModlistFileText(const std::wstring& modlist);
 
-// The name the save dialog offers: the file the list was opened from when
-// its path fits the dialog's 254 characters, otherwise "Modlist.txt".
-std::wstring DefaultModlistName(const Desktop& desktop);
+// The name the save dialog offers: the list's file when its path fits the
+// dialog's 254 characters, otherwise "Modlist.txt".
+std::wstring DefaultModlistName(const ModlistDocument& document);
 
-void CreateModlist(Desktop& desktop);
+enum class AfterSave { OfferToClear, KeepList };
+
+// Asks for the file, then writes the list to it. True only when the file was
+// written; a cancel, a No or a failed write (told in its box) leave every text.
+bool SaveModlist(Desktop& desktop, EditorState& state, AfterSave after);
+
+// The button: saves, then offers to clear the list.
+void CreateModlist(Desktop& desktop, EditorState& state);
 
 }  // namespace editor

@@ -17,6 +17,7 @@
 #include "common/win32/PressSource.h"
 #include "editor/About.h"
 #include "editor/DropCommand.h"
+#include "editor/EditorState.h"
 #include "editor/IwadChooser.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
@@ -57,6 +58,7 @@ struct WindowState {
   WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
 
   MainDesktop desktop;
+  EditorState editor;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
   ::win32::UniqueAccelerators accelerators;
@@ -123,10 +125,10 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
   if (planted.onCommand) planted.onCommand();
   switch (id) {
     case ids::kCmdAddtoModlist:
-      AddToModlist(desktop);
+      AddToModlist(desktop, state.editor);
       return;
     case ids::kCmdCreateModlist:
-      CreateModlist(desktop);
+      CreateModlist(desktop, state.editor);
       return;
     case ids::kCmdDoomIWADneeded:
       ChooseIwad(desktop);
@@ -136,7 +138,7 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
                                         GetDlgItem(window, ids::kCmdCommandLineParameters));
       return;
     case ids::kMnuFileOpenModlist:
-      OpenModlist(desktop);
+      OpenModlist(desktop, state.editor);
       return;
     case ids::kMnuFileExit:
       DestroyWindow(window);
@@ -179,7 +181,7 @@ void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
 void OnDropFiles(HWND window, WindowState& state, HDROP drop) {
   const UniqueDrop finished(drop);
   if (!IsWindowEnabled(window)) return;
-  DropFiles(state.desktop, ReadDrop(drop));
+  DropFiles(state.desktop, state.editor, ReadDrop(drop));
 }
 
 void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggested) {

@@ -28,19 +28,20 @@ class CreateModlist : public testing::Test {
   void ExpectEntryFieldsUntouched() { testing_desktop::ExpectEntryFieldsUntouched(desktop); }
 
   ScriptedDesktop desktop;
+  editor::EditorState state;
 };
 
 TEST_F(CreateModlist, EmptyListIsRefused) {
   desktop.texts[Field::Modlist].clear();
   desktop.ExpectMessage(ErrorBox(L"Add at least one mod entry before continuing."));
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_TRUE(desktop.dialogRequests.empty());
 }
 
 TEST_F(CreateModlist, WritesTheListAndOneBreakThenClearsOnYes) {
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(kClearQuestion, Answer::Yes);
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(desktop.files[kPath], "Castle,DOOM2.WAD,-skill 4\r\n\r\n");
   EXPECT_EQ(desktop.texts[Field::Modlist], L"");
   ExpectEntryFieldsUntouched();
@@ -61,7 +62,7 @@ TEST_F(CreateModlist, NoToClearingKeepsTheListSoASecondSaveWritesItAgain) {
           Answer::Yes);
     }
     desktop.ExpectMessage(kClearQuestion, Answer::No);
-    editor::CreateModlist(desktop);
+    editor::CreateModlist(desktop, state);
     EXPECT_EQ(desktop.files[L"C:\\other name"], "Castle,DOOM2.WAD,-skill 4\r\n\r\n");
     EXPECT_EQ(desktop.texts[Field::Modlist], L"Castle,DOOM2.WAD,-skill 4\r\n");
   }
@@ -69,13 +70,13 @@ TEST_F(CreateModlist, NoToClearingKeepsTheListSoASecondSaveWritesItAgain) {
 
 TEST_F(CreateModlist, CancelOrDecliningTheReplaceWritesNothing) {
   desktop.ExpectFileDialog(testing_desktop::Cancels());
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
 
   desktop.plainFiles.insert(kPath);
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(WarningQuestion(kPath + L" already exists.\r\nDo you want to replace it?"),
                         Answer::No);
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
 
   EXPECT_TRUE(desktop.files.empty());
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Castle,DOOM2.WAD,-skill 4\r\n");
@@ -86,7 +87,7 @@ TEST_F(CreateModlist, FailedWriteIsReportedAndTheListSurvives) {
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(
       ErrorBox(L"The modlist could not be saved to " + kPath + L".\r\nAccess denied."));
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Castle,DOOM2.WAD,-skill 4\r\n");
   ExpectEntryFieldsUntouched();
 }
@@ -98,7 +99,7 @@ TEST_F(CreateModlist, TextThatCannotBeConvertedIsAFailedSave) {
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(ErrorBox(L"The modlist could not be saved to " + kPath +
                                  L".\r\nNo mapping for the Unicode character exists."));
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_TRUE(desktop.files.empty()) << "nothing written";
   EXPECT_EQ(desktop.texts[Field::Modlist], L"\x3A9mega,DOOM.WAD\r\n");
   ExpectEntryFieldsUntouched();
@@ -112,14 +113,14 @@ TEST_F(CreateModlist, CharactersOutsideTheCodePageAreAskedAbout) {
 
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(question, Answer::No);
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_TRUE(desktop.files.empty());
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Ωmega,DOOM.WAD\r\n");
 
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(question, Answer::Yes);
   desktop.ExpectMessage(kClearQuestion, Answer::No);
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(desktop.files[kPath], "?mega,DOOM.WAD\r\n\r\n");
 }
 
@@ -127,7 +128,7 @@ TEST_F(CreateModlist, CharactersInTheCodePageAreWrittenWithoutAQuestion) {
   desktop.texts[Field::Modlist] = L"Café,DOOM.WAD\r\n";
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(kClearQuestion, Answer::No);
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(desktop.files[kPath], "Caf\xE9,DOOM.WAD\r\n\r\n");
 }
 
@@ -146,10 +147,11 @@ TEST(CreateModlistOfBlanks, SpacesOrBreaksOnlyAreNotEmptyAndAreWritten) {
   for (const auto& [list, name] : {std::pair{L"   ", "spaces"}, std::pair{L"\r\n", "a break"}}) {
     SCOPED_TRACE(name);
     ScriptedDesktop desktop;
+    editor::EditorState state;
     desktop.texts[Field::Modlist] = list;
     desktop.ExpectFileDialog(Chooses(kPath));
     desktop.ExpectMessage(kClearQuestion, Answer::No);
-    editor::CreateModlist(desktop);
+    editor::CreateModlist(desktop, state);
     const std::wstring typed = list;
     EXPECT_EQ(desktop.files[kPath], std::string(typed.begin(), typed.end()) + "\r\n");
   }

@@ -56,6 +56,7 @@ class Drop : public testing::TestWithParam<DropCase> {};
 TEST_P(Drop, SetsTheIwadAndRunsTheFileFlows) {
   const auto& item = GetParam();
   ScriptedDesktop desktop;
+  editor::EditorState state;
   desktop.texts[Field::ModName] = L"Castle";
   desktop.texts[Field::Iwad] = L"TNT.WAD";
   desktop.texts[Field::Parameters] = item.parametersBefore;
@@ -64,7 +65,7 @@ TEST_P(Drop, SetsTheIwadAndRunsTheFileFlows) {
   for (const auto& question : item.questions) {
     desktop.ExpectMessage(ErrorQuestion(question.text), question.answer);
   }
-  editor::DropFiles(desktop, item.items);
+  editor::DropFiles(desktop, state, item.items);
   EXPECT_EQ(desktop.texts[Field::Iwad], item.iwadAfter);
   EXPECT_EQ(desktop.texts[Field::Parameters], item.parametersAfter);
   EXPECT_EQ(desktop.texts[Field::ModName], L"Castle");
@@ -174,6 +175,7 @@ class RefusedDrop : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RefusedDrop, SaysWhyInOneErrorBoxAndChangesNothing) {
   const auto& item = GetParam();
   ScriptedDesktop desktop;
+  editor::EditorState state;
   const std::map<Field, std::wstring> before{{Field::ModName, L"Castle"},
                                              {Field::Iwad, L"TNT.WAD"},
                                              {Field::Parameters, L"-deh old.deh -file x.wad "},
@@ -181,7 +183,7 @@ TEST_P(RefusedDrop, SaysWhyInOneErrorBoxAndChangesNothing) {
                                              {Field::Modlist, L"a,DOOM.WAD,,\r\n"}};
   desktop.texts = before;
   desktop.ExpectMessage(ErrorBox(item.message));
-  editor::DropFiles(desktop, item.items);
+  editor::DropFiles(desktop, state, item.items);
   EXPECT_EQ(desktop.texts, before);
   EXPECT_TRUE(desktop.dialogRequests.empty());
 }
@@ -226,8 +228,9 @@ TEST(Drop, GivesTheSameTextsAsTheThreeDialogs) {
   parameters::RunOptionCommand(picked, parameters::OptionId::File);
 
   ScriptedDesktop dropped;
+  editor::EditorState droppedState;
   dropped.texts[Field::Parameters] = L"-avg ";
-  editor::DropFiles(dropped, kIwadPatchAndThreeWads);
+  editor::DropFiles(dropped, droppedState, kIwadPatchAndThreeWads);
   EXPECT_EQ(dropped.texts[Field::Iwad], picked.texts[Field::Iwad]);
   EXPECT_EQ(dropped.texts[Field::Parameters], picked.texts[Field::Parameters]);
 }
@@ -259,14 +262,15 @@ class ModlistDrop : public testing::TestWithParam<ModlistDropCase> {};
 TEST_P(ModlistDrop, OpensAsTheMenuCommandDoes) {
   const auto& item = GetParam();
   ScriptedDesktop desktop;
+  editor::EditorState state;
   desktop.texts[Field::Iwad] = L"TNT.WAD";
   desktop.texts[Field::Parameters] = L"-avg ";
   desktop.texts[Field::Modlist] = item.modlistBefore;
   desktop.files[kListPath] = item.bytes;
   for (const auto& [message, answer] : item.boxes) desktop.ExpectMessage(message, answer);
-  editor::DropFiles(desktop, item.items);
+  editor::DropFiles(desktop, state, item.items);
   EXPECT_EQ(desktop.texts[Field::Modlist], item.modlistAfter);
-  EXPECT_EQ(desktop.OpenedModlistPath(), item.remembered);
+  EXPECT_EQ(state.document.File(), item.remembered);
   EXPECT_EQ(desktop.texts[Field::Iwad], L"TNT.WAD");
   EXPECT_EQ(desktop.texts[Field::Parameters], L"-avg ");
   EXPECT_TRUE(desktop.dialogRequests.empty());

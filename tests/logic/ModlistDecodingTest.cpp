@@ -68,10 +68,11 @@ class Decoding : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Decoding, FillsTheEmptyBoxWithTheText) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   desktop.files[kPath] = GetParam().bytes;
-  editor::OpenModlistFile(desktop, kPath);
+  editor::OpenModlistFile(desktop, state, kPath);
   EXPECT_EQ(desktop.texts[Field::Modlist], GetParam().text);
-  EXPECT_EQ(desktop.OpenedModlistPath(), kPath);
+  EXPECT_EQ(state.document.File(), kPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Decoding, testing::ValuesIn(kDecodeCases), CaseName());
@@ -107,12 +108,13 @@ class NotText : public testing::TestWithParam<NotTextCase> {};
 
 TEST_P(NotText, IsRefusedAndChangesNothing) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   desktop.texts[Field::Modlist] = L"kept\r\n";
   desktop.files[kPath] = GetParam().bytes;
   desktop.ExpectMessage(ErrorBox(L"C:\\mods\\list.txt is not a text file."));
-  editor::OpenModlistFile(desktop, kPath);
+  editor::OpenModlistFile(desktop, state, kPath);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"kept\r\n");
-  EXPECT_EQ(desktop.OpenedModlistPath(), L"");
+  EXPECT_EQ(state.document.File(), L"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotText, testing::ValuesIn(kNotTextCases), CaseName());

@@ -66,8 +66,9 @@ void Fill(ScriptedDesktop& desktop, const std::wstring& name, const std::wstring
 
 TEST(AddToModlist, AppendsTheLineAndEmptiesTheFourFields) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   Fill(desktop, L"Castle", L"DOOM2.WAD");
-  editor::AddToModlist(desktop);
+  editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Old,DOOM.WAD\r\nCastle,DOOM2.WAD,-avg,d\r\n");
   for (const auto& [field, name] :
        {std::pair{Field::ModName, "mod name"}, std::pair{Field::Iwad, "IWAD"},
@@ -78,11 +79,12 @@ TEST(AddToModlist, AppendsTheLineAndEmptiesTheFourFields) {
 
 TEST(AddToModlist, AppendsDirectlyAfterAnEditedListWithoutFinalBreak) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   Fill(desktop, L"B", L"TNT.WAD");
   desktop.texts[Field::Parameters].clear();
   desktop.texts[Field::Description].clear();
   desktop.texts[Field::Modlist] = L"typed by hand";
-  editor::AddToModlist(desktop);
+  editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"typed by handB,TNT.WAD\r\n");
 }
 
@@ -97,9 +99,10 @@ class AddToModlistAppends : public testing::TestWithParam<ListCase> {};
 // neither read nor set: the cost of an add does not grow with the list.
 TEST_P(AddToModlistAppends, AfterWhateverTheListHoldsWithoutTouchingIt) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   Fill(desktop, L"Castle", L"DOOM2.WAD");
   desktop.texts[Field::Modlist] = GetParam().list;
-  editor::AddToModlist(desktop);
+  editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], GetParam().list + L"Castle,DOOM2.WAD,-avg,d\r\n");
   EXPECT_EQ(desktop.reads[Field::Modlist], 0);
   EXPECT_EQ(desktop.sets[Field::Modlist], 0);
@@ -124,10 +127,11 @@ class AddToModlistCheck : public testing::TestWithParam<CheckCase> {};
 
 TEST_P(AddToModlistCheck, ReportsAndChangesNothing) {
   ScriptedDesktop desktop;
+  editor::EditorState state;
   Fill(desktop, GetParam().modName, GetParam().iwad);
   const auto before = desktop.texts;
   desktop.ExpectMessage(ErrorBox(GetParam().message));
-  editor::AddToModlist(desktop);
+  editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts, before);
 }
 

@@ -41,14 +41,15 @@ class OpenModlist : public testing::Test {
   void ExpectEntryFieldsUntouched() { testing_desktop::ExpectEntryFieldsUntouched(desktop); }
 
   ScriptedDesktop desktop;
+  editor::EditorState state;
 };
 
 TEST_F(OpenModlist, AsksInItsOwnDialogAndFillsAnEmptyBoxWithoutAQuestion) {
   desktop.ExpectFileDialog(Chooses(kPath));
-  editor::OpenModlist(desktop);
+  editor::OpenModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"B,TNT.WAD\r\nC,DOOM2.WAD\r\n");
   ExpectEntryFieldsUntouched();
-  EXPECT_EQ(desktop.OpenedModlistPath(), kPath);
+  EXPECT_EQ(state.document.File(), kPath);
 
   const auto& request = desktop.dialogRequests.at(0);
   EXPECT_EQ(request.kind, FileDialogKind::Open);
@@ -60,9 +61,9 @@ TEST_F(OpenModlist, AsksInItsOwnDialogAndFillsAnEmptyBoxWithoutAQuestion) {
 TEST_F(OpenModlist, CancellingTheDialogChangesNothing) {
   desktop.texts[Field::Modlist] = L"A,DOOM.WAD\r\n";
   desktop.ExpectFileDialog(testing_desktop::Cancels());
-  editor::OpenModlist(desktop);
+  editor::OpenModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\n");
-  EXPECT_EQ(desktop.OpenedModlistPath(), L"");
+  EXPECT_EQ(state.document.File(), L"");
 }
 
 TEST_F(OpenModlist, TheOtherOpenDialogsKeepTheirTitle) {
@@ -97,9 +98,9 @@ TEST_P(OpenModlistAnswer, DecidesWhatBecomesOfTheBox) {
   desktop.texts[Field::Modlist] = GetParam().before;
   desktop.ExpectFileDialog(Chooses(kPath));
   desktop.ExpectMessage(ReplaceOrAdd(kPath), GetParam().answer);
-  editor::OpenModlist(desktop);
+  editor::OpenModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], GetParam().after);
-  EXPECT_EQ(desktop.OpenedModlistPath(), GetParam().remembered ? kPath : L"");
+  EXPECT_EQ(state.document.File(), GetParam().remembered ? kPath : L"");
   ExpectEntryFieldsUntouched();
 }
 
@@ -112,7 +113,7 @@ TEST_F(OpenModlist, AnEmptyFileIsAskedAboutAndAddsNothingOnNo) {
     SCOPED_TRACE(answer == Answer::Yes ? "answered Yes" : "answered No");
     desktop.texts[Field::Modlist] = L"A,DOOM.WAD";
     desktop.ExpectMessage(ReplaceOrAdd(kPath), answer);
-    editor::OpenModlistFile(desktop, kPath);
+    editor::OpenModlistFile(desktop, state, kPath);
     EXPECT_EQ(desktop.texts[Field::Modlist], after);
   }
 }
@@ -160,9 +161,9 @@ TEST_P(OpenModlistBadInput, IsReportedAndChangesNoText) {
     GetParam().prepare(desktop);
     desktop.ExpectFileDialog(Chooses(kPath));
     desktop.ExpectMessage(ErrorBox(GetParam().message));
-    editor::OpenModlist(desktop);
+    editor::OpenModlist(desktop, state);
     EXPECT_EQ(desktop.texts[Field::Modlist], before);
-    EXPECT_EQ(desktop.OpenedModlistPath(), L"");
+    EXPECT_EQ(state.document.File(), L"");
     ExpectEntryFieldsUntouched();
   }
 }
@@ -171,18 +172,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenModlistBadInput, testing::ValuesIn(kBadInput
 
 TEST_F(OpenModlist, AFileOfExactly16MiBIsTaken) {
   desktop.files[kPath] = std::string(16 * 1024 * 1024, 'a');
-  editor::OpenModlistFile(desktop, kPath);
+  editor::OpenModlistFile(desktop, state, kPath);
   EXPECT_EQ(desktop.texts[Field::Modlist].size(), 16u * 1024 * 1024);
 }
 
 TEST_F(OpenModlist, AFailedOpenKeepsThePathOfTheLastGoodOne) {
   const std::wstring other = L"C:\\mods\\other.txt";
-  editor::OpenModlistFile(desktop, kPath);
+  editor::OpenModlistFile(desktop, state, kPath);
   desktop.ExpectMessage(
       ErrorBox(L"The modlist could not be read from C:\\mods\\other.txt.\r\nThe "
                L"system cannot find the file specified."));
-  editor::OpenModlistFile(desktop, other);
-  EXPECT_EQ(desktop.OpenedModlistPath(), kPath);
+  editor::OpenModlistFile(desktop, state, other);
+  EXPECT_EQ(state.document.File(), kPath);
 }
 
 // The default name the save dialog is given, without its padding.
@@ -198,10 +199,11 @@ TEST_F(OpenModlist, TheNextSaveOffersTheOpenedPathWhenItFits) {
        {std::pair{fits, fits}, std::pair{tooLong, std::wstring(L"Modlist.txt")}}) {
     SCOPED_TRACE(std::to_string(opened.size()) + " characters");
     ScriptedDesktop fresh;
+    editor::EditorState freshState;
     fresh.files[opened] = "A,DOOM.WAD\r\n\r\n";
-    editor::OpenModlistFile(fresh, opened);
+    editor::OpenModlistFile(fresh, freshState, opened);
     fresh.ExpectFileDialog(testing_desktop::Cancels());
-    editor::CreateModlist(fresh);
+    editor::CreateModlist(fresh, freshState);
     ASSERT_EQ(fresh.dialogRequests.size(), 1u);
     EXPECT_EQ(fresh.dialogRequests[0].fileBuffer.size(), 254u);
     EXPECT_EQ(OfferedName(fresh.dialogRequests[0]), offered);
@@ -212,18 +214,18 @@ TEST_F(OpenModlist, APathLongerThanTheSaveBufferOpensAndTheSaveOffersModlistTxt)
   const std::wstring path = L"C:\\" + std::wstring(290, L'l') + L".txt";
   desktop.files[path] = "A,DOOM.WAD\r\n\r\n";
   desktop.ExpectFileDialog(Chooses(path));
-  editor::OpenModlist(desktop);
+  editor::OpenModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\n");
-  EXPECT_EQ(desktop.OpenedModlistPath(), path);
+  EXPECT_EQ(state.document.File(), path);
   desktop.ExpectFileDialog(testing_desktop::Cancels());
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(OfferedName(desktop.dialogRequests.at(1)), L"Modlist.txt");
 }
 
 TEST_F(OpenModlist, BeforeAnyOpenTheSaveOffersModlistTxt) {
   desktop.texts[Field::Modlist] = L"A,DOOM.WAD\r\n";
   desktop.ExpectFileDialog(testing_desktop::Cancels());
-  editor::CreateModlist(desktop);
+  editor::CreateModlist(desktop, state);
   EXPECT_EQ(OfferedName(desktop.dialogRequests.at(0)), L"Modlist.txt");
 }
 
@@ -263,15 +265,16 @@ class RoundTrip : public testing::TestWithParam<RoundTripCase> {
           WarningQuestion(kPath + L" already exists.\r\nDo you want to replace it?"), Answer::Yes);
     }
     desktop.ExpectMessage(kClearQuestion, Answer::Yes);
-    editor::CreateModlist(desktop);
+    editor::CreateModlist(desktop, state);
   }
 
   std::wstring Open() {
-    editor::OpenModlistFile(desktop, kPath);
+    editor::OpenModlistFile(desktop, state, kPath);
     return desktop.texts[Field::Modlist];
   }
 
   ScriptedDesktop desktop;
+  editor::EditorState state;
 };
 
 TEST_P(RoundTrip, OpenOfSaveGivesTheListBack) {
@@ -297,36 +300,39 @@ TEST_P(RoundTrip, SaveOfOpenWritesTheSameBytesForAListEndingInABreak) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, RoundTrip, testing::ValuesIn(kRoundTrips), CaseName());
 
-void Add(ScriptedDesktop& desktop, const std::wstring& name, const std::wstring& iwad,
-         const std::wstring& parameters) {
+void Add(ScriptedDesktop& desktop, editor::EditorState& state, const std::wstring& name,
+         const std::wstring& iwad, const std::wstring& parameters) {
   desktop.texts[Field::ModName] = name;
   desktop.texts[Field::Iwad] = iwad;
   desktop.texts[Field::Parameters] = parameters;
-  editor::AddToModlist(desktop);
+  editor::AddToModlist(desktop, state);
 }
 
 TEST(OpenModlistAcrossRuns, SavingBackAfterAnAddWritesWhatOneRunWould) {
   ScriptedDesktop oneRun;
-  Add(oneRun, L"Castle", L"DOOM2.WAD", L"-skill 4 ");
-  Add(oneRun, L"Caf\u00E9", L"TNT.WAD", L"");
-  Add(oneRun, L"Third", L"DOOM.WAD", L"-avg ");
+  editor::EditorState oneRunState;
+  Add(oneRun, oneRunState, L"Castle", L"DOOM2.WAD", L"-skill 4 ");
+  Add(oneRun, oneRunState, L"Caf\u00E9", L"TNT.WAD", L"");
+  Add(oneRun, oneRunState, L"Third", L"DOOM.WAD", L"-avg ");
   oneRun.ExpectFileDialog(Chooses(kPath));
   oneRun.ExpectMessage(kClearQuestion, Answer::No);
-  editor::CreateModlist(oneRun);
+  editor::CreateModlist(oneRun, oneRunState);
 
   ScriptedDesktop firstRun;
-  Add(firstRun, L"Castle", L"DOOM2.WAD", L"-skill 4 ");
-  Add(firstRun, L"Caf\u00E9", L"TNT.WAD", L"");
+  editor::EditorState firstRunState;
+  Add(firstRun, firstRunState, L"Castle", L"DOOM2.WAD", L"-skill 4 ");
+  Add(firstRun, firstRunState, L"Caf\u00E9", L"TNT.WAD", L"");
   firstRun.ExpectFileDialog(Chooses(kPath));
   firstRun.ExpectMessage(kClearQuestion, Answer::Yes);
-  editor::CreateModlist(firstRun);
+  editor::CreateModlist(firstRun, firstRunState);
 
   ScriptedDesktop secondRun;  // the program started again
+  editor::EditorState secondRunState;
   secondRun.files = firstRun.files;
   secondRun.plainFiles = firstRun.plainFiles;
   secondRun.ExpectFileDialog(Chooses(kPath));
-  editor::OpenModlist(secondRun);
-  Add(secondRun, L"Third", L"DOOM.WAD", L"-avg ");
+  editor::OpenModlist(secondRun, secondRunState);
+  Add(secondRun, secondRunState, L"Third", L"DOOM.WAD", L"-avg ");
   secondRun.ExpectFileDialog([](const FileDialogRequest& request) {
     EXPECT_EQ(OfferedName(request), kPath);
     return Chooses(OfferedName(request))(request);  // the user just presses Save
@@ -334,7 +340,7 @@ TEST(OpenModlistAcrossRuns, SavingBackAfterAnAddWritesWhatOneRunWould) {
   secondRun.ExpectMessage(
       WarningQuestion(kPath + L" already exists.\r\nDo you want to replace it?"), Answer::Yes);
   secondRun.ExpectMessage(kClearQuestion, Answer::No);
-  editor::CreateModlist(secondRun);
+  editor::CreateModlist(secondRun, secondRunState);
 
   EXPECT_EQ(secondRun.files[kPath], oneRun.files[kPath]);
   EXPECT_EQ(secondRun.files[kPath],

@@ -1,0 +1,13 @@
+// What the editor keeps beyond the five texts of its window. The commands
+// are handed it with the desktop; the desktop itself keeps nothing.
+#pragma once
+
+#include "editor/ModlistDocument.h"
+
+namespace editor {
+
+struct EditorState {
+  ModlistDocument document;
+};
+
+}  // namespace editor

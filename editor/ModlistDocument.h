@@ -1,0 +1,59 @@
+// The mod list as a document: the file it belongs to, the text it had when it
+// was last saved or opened, and whether it has changed since.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace editor {
+
+// A text's length and a 64-bit hash of it: enough to tell whether the list
+// still reads as it did, without keeping a second copy of it.
+struct TextFingerprint {
+  std::size_t length = 0;
+  std::uint64_t hash = 0;
+
+  bool operator==(const TextFingerprint&) const = default;
+};
+
+TextFingerprint FingerprintOf(std::wstring_view text);
+
+class ModlistDocument {
+ public:
+  ModlistDocument();
+
+  // The file the list was last saved as or opened from; empty while it has none.
+  const std::wstring& File() const { return file_; }
+
+  // The list was written to `path` as `text`, or `text` came from `path` in
+  // place of what the box held: that is what an unchanged list reads now.
+  void SavedOrOpened(const std::wstring& path, std::wstring_view text);
+  // The entries of `path` were added after the list; the next save offers
+  // that file, and the list has changed.
+  void AppendedFrom(const std::wstring& path);
+  // The list and its file came back from a recovery copy: it has not been
+  // saved, so it counts as changed.
+  void Restored(const std::wstring& path);
+
+  // The exact test: the box holds a list that differs from the one last
+  // saved or opened. An empty box is never changed.
+  bool IsChanged(std::wstring_view list) const;
+
+  // The cheap test the title follows: set by every change of the list,
+  // cleared by a save or an open, and by an exact test that found no change.
+  bool MarkedChanged() const { return marked_; }
+  void MarkChanged() { marked_ = true; }
+  void ClearMark() { marked_ = false; }
+
+ private:
+  std::wstring file_;
+  TextFingerprint baseline_;
+  bool marked_ = false;
+};
+
+// "Plenvar", "Castle.txt - Plenvar", and with a "*" in front while changed.
+std::wstring WindowTitle(std::wstring_view file, bool changed);
+
+}  // namespace editor
