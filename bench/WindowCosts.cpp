@@ -11,6 +11,7 @@
 #include "common/win32/Handles.h"
 #include "editor/win32/MainWindow.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MessageLoop.h"
 #include "parameters/Options.h"
 
 namespace bench {

@@ -10,7 +10,6 @@ add_library(plenvar_win32 STATIC
   common/win32/Ansi.cpp
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
-  common/win32/FocusKeeper.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
   common/win32/SystemLibrary.cpp
@@ -20,6 +19,7 @@ add_library(plenvar_win32 STATIC
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp
+  editor/win32/MessageLoop.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   parameters/win32/OptionMenu.cpp

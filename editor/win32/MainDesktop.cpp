@@ -2,7 +2,6 @@
 
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
-#include "common/win32/FocusKeeper.h"
 #include "common/win32/MessageBoxes.h"
 #include "editor/win32/FileReader.h"
 #include "editor/win32/FileWriter.h"
@@ -77,16 +76,14 @@ void MainDesktop::AppendText(Field field, const std::wstring& addition) {
   SendMessageW(box, EM_LINESCROLL, 0, shown - now);
 }
 
-// Every modal window the commands open gives the focus back to the control
-// that had it before.
+// The modal windows need no care for the focus: when one closes, the main
+// window is activated again and gives the focus back to where it was.
 
 Answer MainDesktop::ShowMessage(const Message& message) {
-  const ::win32::FocusKeeper keeper(window_);
   return ::win32::ShowMessageOver(window_, message);
 }
 
 FileDialogResult MainDesktop::RunFileDialog(const FileDialogRequest& request) {
-  const ::win32::FocusKeeper keeper(window_);
   return filedialogs::win32::RunFileDialog(window_, instance_, request);
 }
 
@@ -111,7 +108,6 @@ WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const st
 }
 
 DialogOutcome MainDesktop::RunValueDialog(ValueDialog dialog) {
-  const ::win32::FocusKeeper keeper(window_);
   return parameters::win32::ShowValueDialog(window_, instance_, dialog);
 }
 

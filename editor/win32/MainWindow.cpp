@@ -11,7 +11,6 @@
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
-#include "common/win32/FocusKeeper.h"
 #include "common/win32/Handles.h"
 #include "common/win32/MessageBoxes.h"
 #include "common/win32/PressSource.h"
@@ -27,6 +26,7 @@
 #include "editor/win32/MainControls.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MessageLoop.h"
 #include "editor/win32/ShellDrop.h"
 #include "parameters/OptionCommands.h"
 #include "parameters/win32/OptionMenu.h"
@@ -49,11 +49,6 @@ PlantedFaults planted;
 // WM_COMMAND's notification code for a command that came from an accelerator.
 constexpr int kFromAccelerator = 1;
 
-// The keys that work from every control of the window.
-constexpr ACCEL kAccelerators[] = {
-    {FCONTROL | FVIRTKEY, 'O', ids::kMnuFileOpenModlist},
-};
-
 struct WindowState {
   WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
 
@@ -61,7 +56,6 @@ struct WindowState {
   EditorState editor;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
-  ::win32::UniqueAccelerators accelerators;
   HWND lastFocus = nullptr;
 };
 
@@ -112,9 +106,9 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control);
 // focused button it presses that button, as Enter does in any dialog; in the
 // boxes it does nothing.
 void OnEnter(HWND window, WindowState& state) {
-  const HWND focus = GetFocus();
-  if (!focus || GetParent(focus) != window || !::win32::IsOfClass(focus, WC_BUTTONW)) return;
-  OnCommand(window, state, GetDlgCtrlID(focus), BN_CLICKED, focus);
+  if (const HWND button = FocusedButton(window)) {
+    OnCommand(window, state, GetDlgCtrlID(button), BN_CLICKED, button);
+  }
 }
 
 void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
@@ -158,7 +152,9 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
   }
 }
 
-// Keeps the focus where the user left it when the window is activated again.
+// Keeps the focus where the user left it when the window is activated again:
+// after every message box and dialog, and after the user went to another
+// program and came back.
 void OnActivate(HWND window, WindowState& state, bool active) {
   if (!active) {
     const HWND focus = GetFocus();
@@ -166,14 +162,6 @@ void OnActivate(HWND window, WindowState& state, bool active) {
     return;
   }
   SetFocus(state.lastFocus ? state.lastFocus : GetDlgItem(window, ids::kTxtModname));
-}
-
-// A multi-line box asks its parent to move the focus on Tab, as a dialog would.
-void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
-  const HWND next = LOWORD(lParam) != 0
-                        ? reinterpret_cast<HWND>(wParam)
-                        : GetNextDlgTabItem(window, GetFocus(), wParam != 0 ? TRUE : FALSE);
-  if (next) SetFocus(next);
 }
 
 // Files from the file manager. While a dialog or message box is open the
@@ -197,8 +185,6 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
       auto state = std::make_unique<WindowState>(window, create->hInstance);
       state->optionMenu = parameters::win32::CreateOptionMenu(ids::kMnuCommandLineParametersFirst);
-      state->accelerators.reset(CreateAcceleratorTableW(
-          const_cast<ACCEL*>(kAccelerators), static_cast<int>(std::size(kAccelerators))));
       SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state.release()));
     } catch (const std::bad_alloc&) {
       SetLastError(ERROR_NOT_ENOUGH_MEMORY);
@@ -220,7 +206,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         OnActivate(window, *state, LOWORD(wParam) != WA_INACTIVE);
         return 0;
       case WM_NEXTDLGCTL:
-        OnNextControl(window, wParam, lParam);
+        MoveFocusAsAsked(window, wParam, lParam);
         return 0;
       case WM_DROPFILES:
         OnDropFiles(window, *state, reinterpret_cast<HDROP>(wParam));
@@ -240,7 +226,6 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         break;
     }
   } catch (...) {
-    const ::win32::FocusKeeper keeper(window);
     ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));
     return 0;
   }
@@ -261,12 +246,6 @@ bool RegisterMainClass(HINSTANCE instance) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kMainWindowClass;
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
-bool IsMultiLineBoxOf(HWND window, HWND control) {
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
-  return IsChild(window, control) && ::win32::IsOfClass(control, WC_EDITW) &&
-         (style & ES_MULTILINE) != 0;
 }
 
 }  // namespace
@@ -329,32 +308,6 @@ int RunProgram(HINSTANCE instance, int showCommand) {
 
 void PlantFaultsForTests(const PlantedFaults& faults) {
   planted = faults;
-}
-
-void DispatchProgramMessage(HWND window, MSG& message) {
-  if (IsWindow(window)) {
-    // In dialog mode a multi-line box answers Esc by closing its parent; here
-    // that would throw the mod list away, so Esc is not passed on.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
-        IsMultiLineBoxOf(window, message.hwnd)) {
-      return;
-    }
-    // Before the dialog-style keys, so that Ctrl+O works from every control.
-    const WindowState* state = StateOf(window);
-    if (state && state->accelerators && (message.hwnd == window || IsChild(window, message.hwnd)) &&
-        TranslateAcceleratorW(window, state->accelerators.get(), &message)) {
-      return;
-    }
-    if (IsDialogMessageW(window, &message)) return;
-  }
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
-}
-
-int RunMessageLoop(HWND window) {
-  MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) DispatchProgramMessage(window, message);
-  return static_cast<int>(message.wParam);
 }
 
 }  // namespace editor::win32

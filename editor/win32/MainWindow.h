@@ -11,13 +11,6 @@ inline constexpr wchar_t kMainWindowClass[] = L"PlenvarMain";
 // the mod name box. Null if the window could not be created.
 HWND CreateMainWindow(HINSTANCE instance, int showCommand);
 
-// Handles one message the way the program's event loop does: Tab, Shift+Tab
-// and Enter work as in a dialog; Esc does nothing in the main window.
-void DispatchProgramMessage(HWND window, MSG& message);
-
-// Runs the program's event loop until the main window is gone.
-int RunMessageLoop(HWND window);
-
 // What the program returns when it could not start.
 inline constexpr int kStartFailed = 1;
 

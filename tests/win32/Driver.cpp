@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "editor/win32/MainWindow.h"
+#include "editor/win32/MessageLoop.h"
 #include "tests/shared/TestText.h"
 
 namespace driver {

@@ -178,6 +178,25 @@ TEST_F(MainWindowTest, FocusComesBackToTheControlThatHadItWhenAModalWindowCloses
   }
 }
 
+TEST_F(MainWindowTest, FocusComesBackWhenTheUserReturnsFromAnotherWindow) {
+  const HWND control = Control(ids::kTxtDescription);
+  SetFocus(control);
+  ASSERT_EQ(GetFocus(), control);
+  const HWND other =
+      CreateWindowExW(0, L"STATIC", L"Another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200,
+                      100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(driver::PumpUntil(window, [&] { return GetActiveWindow() == other; }));
+  EXPECT_NE(GetFocus(), control);
+
+  SetForegroundWindow(window);
+  ASSERT_TRUE(driver::PumpUntil(window, [&] { return GetActiveWindow() == window; }));
+  driver::PumpUntilIdle(window);
+  EXPECT_EQ(GetFocus(), control) << "the focus is on #" << GetDlgCtrlID(GetFocus());
+  DestroyWindow(other);
+}
+
 // Characters typed where the focus is.
 void Type(HWND window, const std::wstring& text) {
   for (const wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
