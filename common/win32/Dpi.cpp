@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
+
+#include "common/win32/SystemLibrary.h"
 
 namespace win32 {
 
@@ -42,14 +45,9 @@ const wchar_t* DialogFontFace() {
   return face;
 }
 
-constexpr wchar_t kUser32[] = L"user32.dll";
-
-template <typename Function>
-Function UserFunction(const char* name) {
-  const HMODULE user = GetModuleHandleW(kUser32);
-  return user ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user, name)))
-              : nullptr;
-}
+constexpr char kGetDpiForSystem[] = "GetDpiForSystem";
+constexpr char kGetDpiForWindow[] = "GetDpiForWindow";
+constexpr char kAdjustForDpi[] = "AdjustWindowRectExForDpi";
 
 using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
 using GetDpiForSystemFn = UINT(WINAPI*)();
@@ -60,7 +58,7 @@ constexpr UINT kResizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
 }  // namespace
 
 UINT SystemDpi() {
-  static const auto getDpiForSystem = UserFunction<GetDpiForSystemFn>("GetDpiForSystem");
+  static const auto getDpiForSystem = SystemFunction<GetDpiForSystemFn>(kUser, kGetDpiForSystem);
   if (getDpiForSystem) return getDpiForSystem();
   const HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -69,7 +67,7 @@ UINT SystemDpi() {
 }
 
 UINT DpiForWindow(HWND window) {
-  static const auto getDpiForWindow = UserFunction<GetDpiForWindowFn>("GetDpiForWindow");
+  static const auto getDpiForWindow = SystemFunction<GetDpiForWindowFn>(kUser, kGetDpiForWindow);
   if (getDpiForWindow && window) {
     const UINT dpi = getDpiForWindow(window);
     if (dpi != 0) return dpi;
@@ -79,8 +77,7 @@ UINT DpiForWindow(HWND window) {
 
 SIZE WindowSizeForClient(int width, int height, DWORD style, DWORD exStyle, bool hasMenu,
                          UINT dpi) {
-  static const auto adjustForDpi =
-      UserFunction<AdjustWindowRectExForDpiFn>("AdjustWindowRectExForDpi");
+  static const auto adjustForDpi = SystemFunction<AdjustWindowRectExForDpiFn>(kUser, kAdjustForDpi);
   RECT rect{0, 0, width, height};
   if (adjustForDpi) {
     adjustForDpi(&rect, style, hasMenu, exStyle, dpi);
@@ -108,6 +105,14 @@ void SizeToClient(HWND window, int width, int height, UINT dpi) {
       WindowSizeForClient(width, height, style, exStyle, GetMenu(window) != nullptr, dpi);
   SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, kResizeOnly);
   CorrectClientSize(window, width, height);
+}
+
+void ApplyDpi(HWND window, UINT dpi, SIZE client, UniqueFont& font,
+              const std::function<void(HFONT)>& placeControls) {
+  auto scaled = CreateDialogFont(dpi);
+  placeControls(scaled.get());
+  font = std::move(scaled);
+  SizeToClient(window, Scale(client.cx, dpi), Scale(client.cy, dpi), dpi);
 }
 
 UniqueFont CreateDialogFont(UINT dpi) {

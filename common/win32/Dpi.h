@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "common/win32/Handles.h"
 
 namespace win32 {
@@ -33,5 +35,12 @@ void SizeToClient(HWND window, int width, int height, UINT dpi);
 
 // The window font, MS Sans Serif 8 pt, for the given DPI.
 UniqueFont CreateDialogFont(UINT dpi);
+
+// Lays a window out for `dpi`: `placeControls` gives every control the new
+// font and its scaled place, then the window is sized to its client area of
+// `client` pixels at 96 DPI. The old font in `font` goes only after every
+// control has the new one.
+void ApplyDpi(HWND window, UINT dpi, SIZE client, UniqueFont& font,
+              const std::function<void(HFONT)>& placeControls);
 
 }  // namespace win32

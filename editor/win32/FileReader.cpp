@@ -11,7 +11,7 @@ namespace editor::win32 {
 
 namespace {
 
-constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr DWORD kSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // The largest piece asked of ReadFile at once.
 constexpr std::size_t kReadChunk = 1 << 20;
 
@@ -23,35 +23,48 @@ ReadOutcome Failure() {
       ReadStatus::Failed, {}, ::win32::SystemErrorText(::win32::LastErrorOr(kReadFailure))};
 }
 
+::win32::UniqueHandle OpenForReading(const std::wstring& path) {
+  return ::win32::OwnFile(CreateFileW(path.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
+
+// Fills `bytes` from the file's current place; a file that ends sooner (it
+// may shrink while it is read) leaves `bytes` cut to what it still held.
+bool ReadInto(HANDLE file, std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto piece = static_cast<DWORD>(std::min(kReadChunk, bytes.size() - done));
+    DWORD read = 0;
+    if (!ReadFile(file, bytes.data() + done, piece, &read, nullptr)) return false;
+    if (read == 0) break;  // the file ended sooner than it said
+    done += read;
+  }
+  bytes.resize(done);
+  return true;
+}
+
 }  // namespace
 
 ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
-  const auto file =
-      ::win32::OwnFile(CreateFileW(path.c_str(), GENERIC_READ, kSharing, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+  const auto file = OpenForReading(path);
   if (!file) return Failure();
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file.get(), &size)) return Failure();
   if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
     return ReadOutcome{ReadStatus::TooLarge, {}, {}};
   }
-
-  // Another program may still be writing the file: one that shrinks while
-  // it is read gives what it still holds.
   ReadOutcome outcome;
   outcome.bytes.resize(static_cast<std::size_t>(size.QuadPart));
-  std::size_t done = 0;
-  while (done < outcome.bytes.size()) {
-    const auto piece = static_cast<DWORD>(std::min(kReadChunk, outcome.bytes.size() - done));
-    DWORD read = 0;
-    if (!ReadFile(file.get(), outcome.bytes.data() + done, piece, &read, nullptr)) {
-      return Failure();
-    }
-    if (read == 0) break;  // the file ended sooner than it said
-    done += read;
-  }
-  outcome.bytes.resize(done);
+  if (!ReadInto(file.get(), outcome.bytes)) return Failure();
   return outcome;
+}
+
+std::optional<std::string> ReadFirstBytes(const std::wstring& path, std::size_t count) {
+  const auto file = OpenForReading(path);
+  if (!file) return std::nullopt;
+  std::string bytes(count, '\0');
+  if (!ReadInto(file.get(), bytes)) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace editor::win32

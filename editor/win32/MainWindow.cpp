@@ -81,12 +81,8 @@ WindowState* StateOf(HWND window) {
 
 // Scales the fonts and controls for `dpi` and sizes the window to its client area.
 void ApplyDpi(HWND window, WindowState& state, UINT dpi) {
-  // The old font goes only after every control has the new one.
-  auto font = ::win32::CreateDialogFont(dpi);
-  LayoutMainControls(window, dpi, font.get());
-  state.font = std::move(font);
-  ::win32::SizeToClient(window, ::win32::Scale(kClientWidth, dpi),
-                        ::win32::Scale(kClientHeight, dpi), dpi);
+  ::win32::ApplyDpi(window, dpi, SIZE{kClientWidth, kClientHeight}, state.font,
+                    [&](HFONT font) { LayoutMainControls(window, dpi, font); });
 }
 
 RECT PrimaryScreen() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/win32/Handles.h"
 #include "common/win32/SystemLibrary.h"
+#include "editor/win32/FileReader.h"
 
 namespace editor::win32 {
 
@@ -13,7 +13,6 @@ namespace {
 // (WM_COPYGLOBALDATA); <windows.h> does not name it.
 constexpr UINT kCopyGlobalData = 0x0049;
 constexpr UINT kCountFiles = 0xFFFFFFFF;  // DragQueryFileW: how many files, not one of them
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 constexpr char kQueryName[] = "DragQueryFileW";
 constexpr char kFinishName[] = "DragFinish";
@@ -31,27 +30,6 @@ std::wstring DroppedPath(HDROP drop, UINT index) {
   const UINT copied = QueryDrop(drop, index, path.data(), length + 1);
   path.resize(copied);
   return path;
-}
-
-// Opened with every sharing mode, so a file another program has open is read
-// as long as that program allows it.
-std::optional<std::string> FirstBytes(const std::wstring& path) {
-  const auto file = ::win32::OwnFile(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr,
-                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return std::nullopt;
-  std::string bytes(kFirstBytesLooked, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes.size()) {
-    DWORD read = 0;
-    if (!ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
-                  &read, nullptr)) {
-      return std::nullopt;
-    }
-    if (read == 0) break;  // the end of a short file
-    filled += read;
-  }
-  bytes.resize(filled);
-  return bytes;
 }
 
 }  // namespace
@@ -81,7 +59,7 @@ std::vector<DroppedItem> ReadDrop(HDROP drop) {
     const DWORD attributes = GetFileAttributesW(item.path.c_str());
     item.isFolder =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (!item.isFolder) item.firstBytes = FirstBytes(item.path);
+    if (!item.isFolder) item.firstBytes = ReadFirstBytes(item.path, kFirstBytesLooked);
     items.push_back(std::move(item));
   }
   return items;

@@ -49,19 +49,18 @@ void Place(HWND window, const Placement& place, HFONT font, UINT dpi) {
 }
 
 // Gives every control the font for `dpi` and its scaled place, and sizes the
-// dialog to its client area. The old font goes only after the controls have the new one.
+// dialog to its client area.
 void ApplyDpi(HWND window, DialogState& state, UINT dpi) {
-  auto font = ::win32::CreateDialogFont(dpi);
-  for (const auto& list : state.row.lists) {
-    Place(window, list.place, font.get(), dpi);
-    if (list.labelPlace) Place(window, *list.labelPlace, font.get(), dpi);
-  }
-  Place(window, state.row.ok, font.get(), dpi);
-  Place(window, state.row.cancel, font.get(), dpi);
-  ::win32::KeepLabelsUnder(window);
-  state.font = std::move(font);
-  ::win32::SizeToClient(window, ::win32::Scale(state.row.clientWidth, dpi),
-                        ::win32::Scale(state.row.clientHeight, dpi), dpi);
+  ::win32::ApplyDpi(window, dpi, SIZE{state.row.clientWidth, state.row.clientHeight}, state.font,
+                    [&](HFONT font) {
+                      for (const auto& list : state.row.lists) {
+                        Place(window, list.place, font, dpi);
+                        if (list.labelPlace) Place(window, *list.labelPlace, font, dpi);
+                      }
+                      Place(window, state.row.ok, font, dpi);
+                      Place(window, state.row.cancel, font, dpi);
+                      ::win32::KeepLabelsUnder(window);
+                    });
 }
 
 void CentreOnOwner(HWND window) {

@@ -192,6 +192,19 @@ TEST_F(FileDropTest, AnIwadThatCannotBeOpenedGoesToFile) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-file DOOM.WAD ");
 }
 
+TEST_F(FileDropTest, AnIwadAnotherProgramHoldsOpenForWritingOrDeletingIsStillAnIwad) {
+  const std::wstring path = folder.File(L"DOOM.WAD");
+  driver::WriteBytes(path, std::string("IWAD") + std::string(8, '\0'));
+  const HANDLE held = CreateFileW(path.c_str(), GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Drop({L"DOOM.WAD"});
+  CloseHandle(held);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"DOOM.WAD");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
+}
+
 TEST_F(FileDropTest, ALoneModlistOpensIntoTheModlistBox) {
   SetText(ids::kTxtCommandLineParameters, L"-avg ");
   Responder first;

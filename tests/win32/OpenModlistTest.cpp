@@ -129,6 +129,28 @@ TEST_F(OpenModlistTest, CtrlOOpensTheDialogFromEveryControl) {
   }
 }
 
+// Another program that has the list open, and allows others to read it,
+// whatever it may do with it itself.
+TEST_F(OpenModlistTest, AListAnotherProgramHoldsOpenForWritingOrDeletingIsReadAllTheSame) {
+  const auto path = folder.File(L"Held.txt");
+  driver::WriteBytes(path, "Held,DOOM2.WAD\r\n");
+  for (const DWORD access : {DWORD{GENERIC_WRITE}, DWORD{DELETE}, DWORD{GENERIC_WRITE | DELETE}}) {
+    SCOPED_TRACE(access);
+    SetText(ids::kTxtModlist, L"");
+    const HANDLE held =
+        CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Responder responder;
+    responder.Expect(L"Open Modlist", OpenFile(path));
+    Open(responder);
+    CloseHandle(held);
+    EXPECT_TRUE(responder.unexpected.empty());
+    EXPECT_EQ(responder.seen.size(), 1u);
+    EXPECT_EQ(Text(ids::kTxtModlist), L"Held,DOOM2.WAD\r\n");
+  }
+}
+
 TEST_F(OpenModlistTest, AListSavedByCreateModlistOpensBackExactlyAndSavesBackToItsFile) {
   ASSERT_EQ(GetACP(), 1252u) << "this test expects the Windows-1252 code page";
   const std::wstring list = L"Caf\u00E9,DOOM2.WAD,-skill 4,Great#maps\r\nSecond,TNT.WAD,x\ny\r\n";
