@@ -12,7 +12,9 @@ add_library(plenvar_win32 STATIC
   common/win32/Dpi.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
+  common/win32/SaveQuestion.cpp
   common/win32/SystemLibrary.cpp
+  editor/win32/DocumentLifecycle.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
   editor/win32/Hints.cpp
@@ -20,6 +22,7 @@ add_library(plenvar_win32 STATIC
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp
   editor/win32/MessageLoop.cpp
+  editor/win32/RecoveryStore.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   parameters/win32/OptionMenu.cpp
@@ -75,6 +78,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/AboutAndExitTest.cpp
     tests/win32/AccessibilityTest.cpp
     tests/win32/AddToModlistTest.cpp
+    tests/win32/ClosingTest.cpp
     tests/win32/Driver.cpp
     tests/win32/FileDropTest.cpp
     tests/win32/FaultsToldTest.cpp

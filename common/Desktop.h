@@ -56,6 +56,18 @@ struct ReadOutcome {
 
 enum class ValueDialog { Episode, LoadGame, Skill, Warp };
 
+// The question asked before a changed list would be thrown away, and its
+// three answers.
+struct SaveQuestion {
+  std::wstring title;
+  std::wstring instruction;  // the question itself
+  std::wstring save;         // the captions of the three buttons, "&" marking the access key
+  std::wstring dontSave;
+  std::wstring cancel;
+};
+
+enum class SaveChoice { Save, DontSave, Cancel };
+
 // How a dialog went: shown and closed by the user, or never shown and why.
 struct DialogOutcome {
   bool shown = true;
@@ -75,6 +87,10 @@ class Desktop {
   // Shows a modal message box and returns the button that closed it.
   virtual Answer ShowMessage(const Message& message) = 0;
 
+  // Asks the save question with the warning icon, Save as the default; Esc
+  // and the dialog's close box are Cancel.
+  virtual SaveChoice AskToSave(const SaveQuestion& question) = 0;
+
   virtual FileDialogResult RunFileDialog(const FileDialogRequest& request) = 0;
 
   // True for an existing file that is neither a folder, hidden nor a system file.
@@ -90,6 +106,9 @@ class Desktop {
   // Reads the whole file while others may go on reading and writing it. A
   // file of more than `maxBytes` bytes is not read at all.
   virtual ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) = 0;
+
+  // The path in full, a relative one taken from the current folder.
+  virtual std::wstring FullPath(const std::wstring& path) = 0;
 
   // Shows a value dialog modally; it leaves its answer in its result slot.
   // A dialog that could not be shown wrote nothing there.

@@ -1,36 +1,31 @@
 #include "editor/ModlistDocument.h"
 
+#include "common/Hash.h"
 #include "common/Messages.h"
 
 namespace editor {
 
 namespace {
 
-// FNV-1a over the text's 16-bit code units.
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ULL;
-constexpr unsigned kByteBits = 8;
-constexpr std::uint64_t kByteMask = 0xFF;
-
 constexpr std::wstring_view kChangedMark = L"*";
 constexpr std::wstring_view kTitleSeparator = L" - ";
 constexpr std::wstring_view kFolderSeparators = L"\\/";
+
+}  // namespace
 
 std::wstring_view BareFileName(std::wstring_view path) {
   const auto folder = path.find_last_of(kFolderSeparators);
   return folder == std::wstring_view::npos ? path : path.substr(folder + 1);
 }
 
-}  // namespace
-
 TextFingerprint FingerprintOf(std::wstring_view text) {
-  std::uint64_t hash = kFnvOffset;
+  hash::Fnv1a64 hash;
+  // A wider wchar_t (on other platforms than Windows) still tells its characters apart.
   for (const wchar_t c : text) {
-    const auto unit = static_cast<std::uint64_t>(static_cast<std::uint16_t>(c));
-    hash = (hash ^ (unit & kByteMask)) * kFnvPrime;
-    hash = (hash ^ (unit >> kByteBits)) * kFnvPrime;
+    hash.AddUnit(static_cast<std::uint16_t>(c));
+    if constexpr (sizeof(wchar_t) > 2) hash.AddUnit(static_cast<std::uint16_t>(c >> 16));
   }
-  return TextFingerprint{text.size(), hash};
+  return TextFingerprint{text.size(), hash.Value()};
 }
 
 ModlistDocument::ModlistDocument() : baseline_(FingerprintOf({})) {}

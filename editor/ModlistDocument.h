@@ -53,6 +53,9 @@ class ModlistDocument {
   bool marked_ = false;
 };
 
+// The file's name without its folder.
+std::wstring_view BareFileName(std::wstring_view path);
+
 // "Plenvar", "Castle.txt - Plenvar", and with a "*" in front while changed.
 std::wstring WindowTitle(std::wstring_view file, bool changed);
 

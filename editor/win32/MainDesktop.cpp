@@ -3,6 +3,7 @@
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/MessageBoxes.h"
+#include "common/win32/SaveQuestion.h"
 #include "editor/win32/FileReader.h"
 #include "editor/win32/FileWriter.h"
 #include "editor/win32/MainWindowIds.h"
@@ -83,6 +84,10 @@ Answer MainDesktop::ShowMessage(const Message& message) {
   return ::win32::ShowMessageOver(window_, message);
 }
 
+SaveChoice MainDesktop::AskToSave(const SaveQuestion& question) {
+  return ::win32::AskToSaveOver(window_, question);
+}
+
 FileDialogResult MainDesktop::RunFileDialog(const FileDialogRequest& request) {
   return filedialogs::win32::RunFileDialog(window_, instance_, request);
 }
@@ -109,6 +114,16 @@ WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const st
 
 DialogOutcome MainDesktop::RunValueDialog(ValueDialog dialog) {
   return parameters::win32::ShowValueDialog(window_, instance_, dialog);
+}
+
+std::wstring MainDesktop::FullPath(const std::wstring& path) {
+  const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  if (length == 0) return path;  // left to the open, which says what is wrong with it
+  std::wstring full(length, L'\0');
+  const DWORD copied = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+  if (copied == 0 || copied >= length) return path;
+  full.resize(copied);
+  return full;
 }
 
 }  // namespace editor::win32

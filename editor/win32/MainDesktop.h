@@ -15,6 +15,7 @@ class MainDesktop final : public Desktop {
   void SetText(Field field, const std::wstring& value) override;
   void AppendText(Field field, const std::wstring& addition) override;
   Answer ShowMessage(const Message& message) override;
+  SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
   EncodedText ToAnsi(const std::wstring& value) override;
@@ -22,6 +23,7 @@ class MainDesktop final : public Desktop {
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
   ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
   DialogOutcome RunValueDialog(ValueDialog dialog) override;
+  std::wstring FullPath(const std::wstring& path) override;
 
  private:
   HWND Control(Field field) const;

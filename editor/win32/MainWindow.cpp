@@ -15,6 +15,7 @@
 #include "common/win32/MessageBoxes.h"
 #include "common/win32/PressSource.h"
 #include "editor/About.h"
+#include "editor/CommandLine.h"
 #include "editor/DropCommand.h"
 #include "editor/EditorState.h"
 #include "editor/IwadChooser.h"
@@ -22,10 +23,12 @@
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
+#include "editor/win32/DocumentLifecycle.h"
 #include "editor/win32/Hints.h"
 #include "editor/win32/MainControls.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MainWindowState.h"
 #include "editor/win32/MessageLoop.h"
 #include "editor/win32/ShellDrop.h"
 #include "parameters/OptionCommands.h"
@@ -48,20 +51,6 @@ constexpr DWORD kStartFailure = ERROR_INTERNAL_ERROR;
 PlantedFaults planted;
 // WM_COMMAND's notification code for a command that came from an accelerator.
 constexpr int kFromAccelerator = 1;
-
-struct WindowState {
-  WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
-
-  MainDesktop desktop;
-  EditorState editor;
-  ::win32::UniqueFont font;
-  ::win32::UniqueMenu optionMenu;
-  HWND lastFocus = nullptr;
-};
-
-WindowState* StateOf(HWND window) {
-  return reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-}
 
 ::win32::UniqueMenu CreateMenuBar() {
   ::win32::UniqueMenu bar(CreateMenu());
@@ -107,11 +96,8 @@ void OnEnter(HWND window, WindowState& state) {
   }
 }
 
-void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
+void RunCommand(HWND window, WindowState& state, int id) {
   Desktop& desktop = state.desktop;
-  // Buttons and menu items come with code 0, accelerators with code 1 and no control.
-  const bool fromAccelerator = code == kFromAccelerator && control == nullptr;
-  if (code != BN_CLICKED && !fromAccelerator) return;
   if (planted.onCommand) planted.onCommand();
   switch (id) {
     case ids::kCmdAddtoModlist:
@@ -131,7 +117,7 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
       OpenModlist(desktop, state.editor);
       return;
     case ids::kMnuFileExit:
-      DestroyWindow(window);
+      OnClose(window, state);
       return;
     case ids::kMnuHelpAbout:
       ShowAbout(desktop);
@@ -146,6 +132,16 @@ void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) 
           parameters::win32::OptionForCommand(id, ids::kMnuCommandLineParametersFirst)) {
     parameters::RunOptionCommand(desktop, *option);
   }
+}
+
+void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
+  if (OnTextChange(window, state, id, code)) return;
+  // Buttons and menu items come with code 0, accelerators with code 1 and no control.
+  const bool fromAccelerator = code == kFromAccelerator && control == nullptr;
+  if (code != BN_CLICKED && !fromAccelerator) return;
+  RunCommand(window, state, id);
+  // Exit may have closed the window, and its state with it.
+  if (IsWindow(window)) AfterCommand(window, state);
 }
 
 // Keeps the focus where the user left it when the window is activated again:
@@ -209,6 +205,19 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       case WM_DPICHANGED:
         OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+      case WM_CLOSE:
+        OnClose(window, *state);
+        return 0;
+      case WM_TIMER:
+        if (wParam != kRecoveryTimer) break;
+        OnRecoveryTimer(window, *state);
+        return 0;
+      case WM_QUERYENDSESSION:
+        OnEndOfSession(window, *state);
+        return TRUE;
+      case WM_ENDSESSION:
+        if (wParam) OnEndOfSession(window, *state);
         return 0;
       case WM_DESTROY:
         PostQuitMessage(0);
@@ -299,6 +308,12 @@ int RunProgram(HINSTANCE instance, int showCommand) {
         nullptr, Message{report, std::wstring(kApplicationTitle), box::kIconError | box::kOk});
     return kStartFailed;
   }
+  // Windows may start the program again after it restarts for an update; the
+  // recovery copy is then offered. Not after a crash or a hang.
+  RegisterApplicationRestart(L"", RESTART_NO_CRASH | RESTART_NO_HANG);
+  auto arguments = SplitCommandLine(GetCommandLineW());
+  if (!arguments.empty()) arguments.erase(arguments.begin());  // the program itself
+  BeginSession(window, arguments);
   return RunMessageLoop(window);
 }
 

@@ -75,6 +75,10 @@ void ScriptedDesktop::ExpectValueDialogFails(ValueDialog dialog, std::wstring re
   script_.emplace_back(ValueDialogStep{dialog, [] {}, std::move(reason)});
 }
 
+void ScriptedDesktop::ExpectSaveQuestion(const SaveQuestion& question, SaveChoice choice) {
+  script_.emplace_back(SaveQuestionStep{question, choice});
+}
+
 std::wstring ScriptedDesktop::GetText(Field field) {
   ++reads[field];
   return texts[field];
@@ -100,6 +104,21 @@ Answer ScriptedDesktop::ShowMessage(const Message& message) {
   EXPECT_EQ(step.message.title, message.title);
   EXPECT_EQ(step.message.flags, message.flags) << test_text::Utf8(message.text);
   return step.answer;
+}
+
+SaveChoice ScriptedDesktop::AskToSave(const SaveQuestion& question) {
+  if (script_.empty() || !std::holds_alternative<SaveQuestionStep>(script_.front())) {
+    ADD_FAILURE() << "unexpected save question: " << test_text::Utf8(question.instruction);
+    return SaveChoice::Cancel;
+  }
+  const auto step = std::get<SaveQuestionStep>(script_.front());
+  script_.pop_front();
+  EXPECT_EQ(step.question.title, question.title);
+  EXPECT_EQ(step.question.instruction, question.instruction);
+  EXPECT_EQ(step.question.save, question.save);
+  EXPECT_EQ(step.question.dontSave, question.dontSave);
+  EXPECT_EQ(step.question.cancel, question.cancel);
+  return step.choice;
 }
 
 FileDialogResult ScriptedDesktop::RunFileDialog(const FileDialogRequest& request) {
@@ -170,6 +189,12 @@ DialogOutcome ScriptedDesktop::RunValueDialog(ValueDialog dialog) {
   if (!step.failure.empty()) return DialogOutcome{false, step.failure};
   step.choose();
   return {};
+}
+
+std::wstring ScriptedDesktop::FullPath(const std::wstring& path) {
+  const bool full =
+      path.starts_with(L"\\\\") || (path.size() >= 3 && path[1] == L':' && path[2] == L'\\');
+  return full ? path : currentFolder + L"\\" + path;
 }
 
 }  // namespace testing_desktop

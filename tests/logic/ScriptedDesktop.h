@@ -44,11 +44,13 @@ class ScriptedDesktop final : public Desktop {
   void ExpectValueDialog(ValueDialog dialog, std::function<void()> choose);
   // The dialog cannot be shown, for `reason`.
   void ExpectValueDialogFails(ValueDialog dialog, std::wstring reason);
+  void ExpectSaveQuestion(const SaveQuestion& question, SaveChoice choice);
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   void AppendText(Field field, const std::wstring& addition) override;
   Answer ShowMessage(const Message& message) override;
+  SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
   bool IsPlainFile(const std::wstring& path) override;
   EncodedText ToAnsi(const std::wstring& value) override;
@@ -56,6 +58,7 @@ class ScriptedDesktop final : public Desktop {
   WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& bytes) override;
   ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) override;
   DialogOutcome RunValueDialog(ValueDialog dialog) override;
+  std::wstring FullPath(const std::wstring& path) override;
 
   std::map<Field, std::wstring> texts;
   // How often the commands read or set each text as a whole.
@@ -68,6 +71,8 @@ class ScriptedDesktop final : public Desktop {
   std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
   // Reading a file gives what `files` holds, or fails with the reason given here.
   std::map<std::wstring, std::wstring> readFailures;
+  // Where a relative path is taken from.
+  std::wstring currentFolder = L"C:\\Users\\player\\Lists";
 
  private:
   struct MessageStep {
@@ -82,7 +87,11 @@ class ScriptedDesktop final : public Desktop {
     std::function<void()> choose;
     std::wstring failure;  // not empty: the dialog is not shown
   };
-  std::deque<std::variant<MessageStep, FileDialogStep, ValueDialogStep>> script_;
+  struct SaveQuestionStep {
+    SaveQuestion question;
+    SaveChoice choice;
+  };
+  std::deque<std::variant<MessageStep, FileDialogStep, ValueDialogStep, SaveQuestionStep>> script_;
 };
 
 }  // namespace testing_desktop

@@ -28,8 +28,9 @@ TEST_F(MainWindowTest, AboutBoxShowsItsEightLines) {
   EXPECT_TRUE(IsWindow(window));
 }
 
-TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAQuestion) {
-  SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
+// With nothing in the list there is nothing to ask about.
+TEST_F(MainWindowTest, ExitWithAnEmptyListEndsTheProgramWithoutAQuestion) {
+  SetText(ids::kTxtModname, L"Castle");
   Responder responder;  // no window may appear
   bool quit = false;
   responder.Run([&] {
@@ -40,8 +41,8 @@ TEST_F(MainWindowTest, ExitEndsTheProgramWithoutAQuestion) {
   EXPECT_TRUE(quit);
 }
 
-TEST_F(MainWindowTest, CloseBoxEndsTheProgramWithoutAQuestion) {
-  SetText(ids::kTxtModlist, L"Castle,DOOM2.WAD\r\n");
+TEST_F(MainWindowTest, CloseBoxWithAnEmptyListEndsTheProgramWithoutAQuestion) {
+  SetText(ids::kTxtDescription, L"typed");
   Responder responder;
   bool quit = false;
   responder.Run([&] {

@@ -11,6 +11,7 @@
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/ConfiguredRelease.h"
 #include "tests/win32/Driver.h"
+#include "tests/win32/FileDialogHelpers.h"
 
 namespace {
 
@@ -122,10 +123,14 @@ TEST_P(RealProgram, ShowsItsCentredWindowAndEndsWithCodeZero) {
   EXPECT_TRUE(driver::WaitUntil([&] { return HasFocus(window, ids::kCmbDoomIWADneeded); }))
       << "Tab did not move the focus to the IWAD box";
 
-  // A mod list that was never saved is no reason to ask anything.
+  // A mod list that was never saved is asked about; Don't Save ends the program.
   SendMessageW(GetDlgItem(window, ids::kTxtModlist), WM_SETTEXT, 0,
                reinterpret_cast<LPARAM>(L"Castle,DOOM2.WAD\r\n"));
   PostMessageW(window, GetParam().message, GetParam().wParam, 0);
+  const HWND question = driver::WaitForBoxOwnedBy(window);
+  ASSERT_NE(question, nullptr) << "no question before the list was thrown away";
+  EXPECT_EQ(TextOf(question), L"Plenvar");
+  driver::Press(question, IDNO);
   DWORD code = STILL_ACTIVE;
   ASSERT_TRUE(run.WaitForEnd(code)) << "Plenvar.exe did not end";
   EXPECT_EQ(code, 0u);
