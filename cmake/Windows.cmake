@@ -79,6 +79,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/AccessibilityTest.cpp
     tests/win32/AddToModlistTest.cpp
     tests/win32/ClosingTest.cpp
+    tests/win32/DocumentTest.cpp
     tests/win32/Driver.cpp
     tests/win32/FileDropTest.cpp
     tests/win32/FaultsToldTest.cpp
@@ -97,7 +98,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
   )
   # The tests read the windows through Active Accessibility, as a screen reader does.
   target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version oleacc
-                                                    oleaut32 ole32)
+                                                    oleaut32 ole32 shell32)
   # The released-exe and program tests read and start the built Plenvar.exe,
   # through Wine's drive Z:.
   add_dependencies(plenvar_win32_tests Plenvar)

@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "editor/RecoveryCopy.h"
 #include "editor/win32/MainWindowIds.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/ConfiguredRelease.h"
@@ -20,6 +25,17 @@ namespace ids = editor::ids;
 using driver::TextOf;
 
 const std::wstring kExe = configured::Widened(PLENVAR_TEST_EXE);
+
+// A control's text in another process: asked of the control itself, which
+// GetWindowText does not do across processes.
+std::wstring ControlText(HWND control) {
+  const auto length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
 
 struct WindowSearch {
   DWORD processId;
@@ -36,16 +52,18 @@ BOOL CALLBACK ConsiderTopLevel(HWND window, LPARAM lParam) {
   return FALSE;
 }
 
-// One run of the program, started without arguments; a run the test did not
-// see end is ended when the test is over.
+// One run of the program, started with the given arguments after its own
+// path, in `folder` when one is named; a run the test did not see end is
+// ended when the test is over.
 class ProgramRun {
  public:
-  ProgramRun() {
+  explicit ProgramRun(const std::wstring& arguments = L"", const std::wstring& folder = L"") {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     std::wstring commandLine = L"\"" + kExe + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
     started_ = CreateProcessW(kExe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                              nullptr, &startup, &process_) != 0;
+                              folder.empty() ? nullptr : folder.c_str(), &startup, &process_) != 0;
   }
   ~ProgramRun() {
     if (!started_) return;
@@ -71,6 +89,12 @@ class ProgramRun {
     });
     if (search.found && !driver::WaitUntilAnswering(search.found)) return nullptr;
     return search.found;
+  }
+
+  // Ends the program at once, as a crash or the task manager does.
+  void Kill() const {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, driver::kWaitLimit);
   }
 
   // True when the program ended in time; its exit code is then in `code`.
@@ -115,7 +139,7 @@ TEST_P(RealProgram, ShowsItsCentredWindowAndEndsWithCodeZero) {
   EXPECT_NEAR((rect.top + rect.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   EXPECT_TRUE(HasFocus(window, ids::kTxtModname)) << "the focus starts in the mod name box";
   for (const int id : {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kTxtModlist}) {
-    EXPECT_EQ(TextOf(GetDlgItem(window, id)), L"") << "control #" << id << " starts empty";
+    EXPECT_EQ(ControlText(GetDlgItem(window, id)), L"") << "control #" << id << " starts empty";
   }
 
   // The program's own loop moves the focus on Tab, as in a dialog.
@@ -141,5 +165,116 @@ INSTANTIATE_TEST_SUITE_P(Ends, RealProgram,
                                                  MAKEWPARAM(ids::kMnuFileExit, 0)},
                                          EndCase{"CloseBox", WM_SYSCOMMAND, SC_CLOSE}),
                          CaseName());
+
+void SetControlText(HWND window, int id, const std::wstring& text) {
+  SendMessageW(GetDlgItem(window, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+std::vector<std::wstring> TextsOf(HWND window) {
+  const int fields[] = {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kTxtCommandLineParameters,
+                        ids::kTxtDescription, ids::kTxtModlist};
+  std::vector<std::wstring> texts(std::size(fields));
+  std::transform(std::begin(fields), std::end(fields), texts.begin(),
+                 [window](int id) { return ControlText(GetDlgItem(window, id)); });
+  return texts;
+}
+
+// The copy the program keeps of its window, read back; nothing while there is none.
+std::optional<editor::RecoveryCopy> RecoveryCopyOnDisk() {
+  const auto folder = driver::RecoveryFolder();
+  for (const auto& name : driver::FileNames(folder)) {
+    if (!name.ends_with(L".recovery")) continue;
+    if (auto copy = editor::DecodeRecoveryCopy(driver::ReadBytes(folder + L"\\" + name))) {
+      return copy;
+    }
+  }
+  return std::nullopt;
+}
+
+TEST(KilledProgram, IsOfferedBackAtTheNextStartExactlyAsItWas) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  const std::vector<std::wstring> expected{L"Second \u00E9", L"TNT.WAD", L"-skill 4 -avg ",
+                                           L"two\r\nlines", L"Castle,DOOM2.WAD,-file a.wad\r\n"};
+  {
+    ProgramRun first;
+    ASSERT_TRUE(first.started());
+    const HWND window = first.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    SetControlText(window, ids::kTxtModname, L"Castle");
+    SetControlText(window, ids::kCmbDoomIWADneeded, L"DOOM2.WAD");
+    SetControlText(window, ids::kTxtCommandLineParameters, L"-file a.wad ");
+    SendMessageW(GetDlgItem(window, ids::kCmdAddtoModlist), BM_CLICK, 0, 0);
+    SetControlText(window, ids::kTxtModname, expected[0]);
+    SetControlText(window, ids::kCmbDoomIWADneeded, expected[1]);
+    SetControlText(window, ids::kTxtCommandLineParameters, expected[2]);
+    SetControlText(window, ids::kTxtDescription, expected[3]);
+    ASSERT_EQ(TextsOf(window), expected);
+    // A little after the last change the copy holds everything; then the end comes.
+    ASSERT_TRUE(driver::WaitUntil([&] {
+      const auto copy = RecoveryCopyOnDisk();
+      return copy && std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()) == expected;
+    })) << "no recovery copy of the window";
+    first.Kill();
+  }
+
+  ProgramRun second;
+  ASSERT_TRUE(second.started());
+  const HWND window = second.WaitForWindow();
+  ASSERT_NE(window, nullptr);
+  const HWND question = driver::WaitForBoxOwnedBy(window);
+  ASSERT_NE(question, nullptr) << "the copy was not offered";
+  const auto seen = driver::Read(question);
+  EXPECT_EQ(seen.title, L"Plenvar");
+  EXPECT_TRUE(seen.text.starts_with(L"Plenvar ended before the modlist was saved.\r\n"));
+  driver::Press(question, IDYES);
+  EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window) == expected; }));
+  EXPECT_EQ(TextsOf(window), expected);
+  EXPECT_EQ(TextOf(window), L"*Plenvar");
+}
+
+class StartedWithAList : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver::RemoveTree(driver::RecoveryFolder());
+    driver::WriteBytes(folder.File(L"Castle list.txt"), "Castle,DOOM2.WAD\r\n\r\n");
+  }
+  driver::TempFolder folder;
+};
+
+TEST_F(StartedWithAList, OpensItAsOpenModlistDoes) {
+  for (const bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative to the current folder" : "full path in quotes");
+    ProgramRun run(
+        relative ? L"\"Castle list.txt\"" : L"\"" + folder.File(L"Castle list.txt") + L"\"",
+        relative ? folder.path() : L"");
+    ASSERT_TRUE(run.started());
+    const HWND window = run.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(driver::WaitUntil([&] { return TextOf(window) == L"Castle list.txt - Plenvar"; }))
+        << "the title reads " << std::string(TextOf(window).begin(), TextOf(window).end());
+    EXPECT_EQ(ControlText(GetDlgItem(window, ids::kTxtModlist)), L"Castle,DOOM2.WAD\r\n");
+    // The list is as it was opened: closing asks nothing.
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD code = STILL_ACTIVE;
+    ASSERT_TRUE(run.WaitForEnd(code));
+    EXPECT_EQ(code, 0u);
+  }
+}
+
+TEST_F(StartedWithAList, TwoListsAreRefusedAndTheWindowIsEmpty) {
+  ProgramRun run(L"\"" + folder.File(L"Castle list.txt") + L"\" other.txt");
+  ASSERT_TRUE(run.started());
+  const HWND window = run.WaitForWindow();
+  ASSERT_NE(window, nullptr);
+  const HWND box = driver::WaitForBoxOwnedBy(window);
+  ASSERT_NE(box, nullptr);
+  const auto seen = driver::Read(box);
+  EXPECT_EQ(seen.title, L"Error");
+  EXPECT_EQ(seen.text, L"Plenvar opens one modlist at a time.");
+  driver::Press(box, IDOK);
+  EXPECT_TRUE(driver::WaitUntilAnswering(window));
+  for (const auto& text : TextsOf(window)) EXPECT_EQ(text, L"");
+  EXPECT_EQ(TextOf(window), L"Plenvar");
+}
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The mod list as a document on the real window: its title, its recovery
+// copy, and the start of a run that finds one left behind.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "editor/CommandLine.h"
+#include "editor/RecoveryCopy.h"
+#include "editor/win32/DocumentLifecycle.h"
+#include "tests/win32/FileDialogHelpers.h"
+#include "tests/win32/MainWindowFixture.h"
+
+namespace {
+
+using driver::Responder;
+
+// Characters typed where the focus is, as the keyboard gives them.
+void Type(HWND window, HWND box, const std::wstring& text) {
+  SetFocus(box);
+  for (const wchar_t c : text) PostMessageW(box, WM_CHAR, c, 1);
+  driver::PumpUntilIdle(window);
+}
+
+std::vector<std::wstring> CopiesIn(const std::wstring& folder) {
+  std::vector<std::wstring> copies;
+  const auto names = driver::FileNames(folder);
+  std::copy_if(names.begin(), names.end(), std::back_inserter(copies),
+               [](const std::wstring& name) { return name.ends_with(L".recovery"); });
+  return copies;
+}
+
+class DocumentTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    driver::RemoveTree(driver::RecoveryFolder());
+    MainWindowTest::SetUp();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    driver::RemoveTree(driver::RecoveryFolder());
+  }
+
+  std::wstring Title() const { return driver::TextOf(window); }
+  std::vector<std::wstring> Texts() const {
+    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
+            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
+            Text(ids::kTxtModlist)};
+  }
+  void FillEveryField() const {
+    SetText(ids::kTxtModname, L"Next");
+    SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
+    SetText(ids::kTxtCommandLineParameters, L"-skill 4 ");
+    SetText(ids::kTxtDescription, L"two\r\nlines \U0001F608");
+  }
+  // This run's copy, read back; nothing while there is none.
+  std::optional<editor::RecoveryCopy> OwnCopy() const {
+    const auto copies = CopiesIn(driver::RecoveryFolder());
+    if (copies.size() != 1) return std::nullopt;
+    return editor::DecodeRecoveryCopy(
+        driver::ReadBytes(driver::RecoveryFolder() + L"\\" + copies.front()));
+  }
+  void Save(const std::wstring& path) {
+    Responder save;
+    save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })
+        .ExpectBox(L"Information", IDNO);
+    save.Run([&] { Click(ids::kCmdCreateModlist); });
+  }
+
+  driver::TempFolder folder;
+};
+
+TEST_F(DocumentTest, TheTitleNamesTheListsFileAndMarksAChange) {
+  EXPECT_EQ(Title(), L"Plenvar");
+  Type(window, Control(ids::kTxtModlist), L"A,DOOM.WAD");
+  EXPECT_EQ(Title(), L"*Plenvar");
+
+  const auto castle = folder.File(L"Castle.txt");
+  Save(castle);
+  EXPECT_EQ(Title(), L"Castle.txt - Plenvar");
+
+  SetText(ids::kTxtModname, L"B");
+  SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
+  Click(ids::kCmdAddtoModlist);
+  EXPECT_EQ(Title(), L"*Castle.txt - Plenvar");
+
+  const auto other = folder.File(L"Other list.txt");
+  driver::WriteBytes(other, "C,DOOM2.WAD\r\n\r\n");
+  Responder open;
+  open.Expect(L"Open Modlist", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, other); })
+      .ExpectBox(L"Plenvar", IDYES);
+  open.Run([&] { Choose(ids::kMnuFileOpenModlist); });
+  EXPECT_EQ(Title(), L"Other list.txt - Plenvar");
+
+  // Emptied by hand, the list has nothing left to lose.
+  SetFocus(Control(ids::kTxtModlist));
+  SendMessageW(Control(ids::kTxtModlist), EM_SETSEL, 0, -1);
+  SendMessageW(Control(ids::kTxtModlist), WM_CLEAR, 0, 0);
+  driver::PumpUntilIdle(window);
+  EXPECT_EQ(Title(), L"Other list.txt - Plenvar");
+}
+
+TEST_F(DocumentTest, AChangedListIsKeptInARecoveryCopySoonAfterAndGoesWhenSaved) {
+  FillEveryField();
+  Type(window, Control(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
+  EXPECT_FALSE(OwnCopy().has_value()) << "not on every key";
+  ASSERT_TRUE(driver::PumpUntil(window, [&] { return OwnCopy().has_value(); }))
+      << "no recovery copy after the change";
+  const auto copy = OwnCopy();
+  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), Texts());
+  EXPECT_EQ(copy->file, L"");
+
+  Save(folder.File(L"Castle.txt"));
+  EXPECT_TRUE(CopiesIn(driver::RecoveryFolder()).empty()) << "the saved list needs no copy";
+}
+
+TEST_F(DocumentTest, TheEndOfTheSessionWritesTheCopyAtOnceAndLetsTheSessionEnd) {
+  FillEveryField();
+  Type(window, Control(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
+  Responder none;  // nothing may be asked
+  LRESULT answer = FALSE;
+  none.Run([&] { answer = SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF); });
+  EXPECT_EQ(answer, TRUE);
+  EXPECT_TRUE(none.unexpected.empty());
+  const auto copy = OwnCopy();
+  ASSERT_TRUE(copy.has_value()) << "no copy at the end of the session";
+  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), Texts());
+
+  SetText(ids::kTxtModname, L"changed since");
+  SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(OwnCopy()->texts[0], L"changed since");
+}
+
+TEST_F(DocumentTest, AStartOffersTheCopyARunLeftBehindAndYesBringsItBack) {
+  const auto recovery = driver::RecoveryFolder();
+  CreateDirectoryW((recovery.substr(0, recovery.rfind(L'\\'))).c_str(), nullptr);
+  CreateDirectoryW(recovery.c_str(), nullptr);
+  editor::RecoveryCopy left;
+  left.texts = {L"Name", L"DOOM2.WAD", L"-avg ", L"a\r\nb", L"Castle,DOOM2.WAD\r\n"};
+  left.file = folder.File(L"Castle.txt");
+  left.writtenAt = 0x01DB000000000000ULL;
+  const auto leftPath = recovery + L"\\0000000000000001-00000001.recovery";
+  driver::WriteBytes(leftPath, editor::EncodeRecoveryCopy(left));
+  // A copy whose run still holds its lock is not offered.
+  auto live = left;
+  live.texts[4] = L"live\r\n";
+  live.writtenAt += 1;
+  const auto livePath = recovery + L"\\0000000000000002-00000002.recovery";
+  driver::WriteBytes(livePath, editor::EncodeRecoveryCopy(live));
+  const HANDLE lock = CreateFileW((livePath + L".lock").c_str(), GENERIC_WRITE | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                  FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+
+  Responder responder;
+  responder.ExpectBox(L"Plenvar", IDYES);
+  responder.Run([&] { editor::win32::BeginSession(window, {}); });
+  ASSERT_EQ(responder.seen.size(), 1u);
+  const auto& question = responder.seen[0];
+  EXPECT_EQ(question.icon, driver::Icon::Warning);
+  EXPECT_TRUE(question.yes && question.no);
+  EXPECT_TRUE(question.text.starts_with(
+      L"Plenvar ended before the modlist was saved.\r\nRestore the modlist and the entry "
+      L"fields as they were at "))
+      << driver::TextOf(window);
+  EXPECT_TRUE(question.text.ends_with(L"?"));
+
+  EXPECT_EQ(Texts(), std::vector<std::wstring>(left.texts.begin(), left.texts.end()));
+  EXPECT_EQ(Title(), L"*Castle.txt - Plenvar") << "a restored list has not been saved";
+  EXPECT_EQ(GetFileAttributesW(leftPath.c_str()), INVALID_FILE_ATTRIBUTES) << "offered, then gone";
+  EXPECT_NE(GetFileAttributesW(livePath.c_str()), INVALID_FILE_ATTRIBUTES) << "not touched";
+  EXPECT_EQ(CopiesIn(recovery).size(), 2u) << "the live one and this run's own";
+  CloseHandle(lock);
+}
+
+// The program splits its command line as Windows' own CommandLineToArgvW does.
+TEST(CommandLine, IsSplitAsWindowsSplitsIt) {
+  for (const std::wstring line :
+       {L"Plenvar.exe", L"\"C:\\Program Files\\Plenvar.exe\" C:\\Lists\\Castle.txt",
+        L"p \"C:\\My Lists\\Castle.txt\"", L"p a b\tc", L"p \"a\\\\\" b", L"p a\\\\\\\"b",
+        L"p \"\" x", L"p \"a\"\"\"b c\"", L"p \"a\"\"b c\"", L"\"a b\"c d", L"p \"open",
+        L"p \\\\server\\share\\x.txt"}) {
+    int count = 0;
+    LPWSTR* parts = CommandLineToArgvW(line.c_str(), &count);
+    ASSERT_NE(parts, nullptr);
+    const std::vector<std::wstring> windows(parts, parts + count);
+    LocalFree(parts);
+    EXPECT_EQ(editor::SplitCommandLine(line), windows) << std::string(line.begin(), line.end());
+  }
+}
+
+}  // namespace
