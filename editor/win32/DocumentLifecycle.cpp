@@ -74,8 +74,7 @@ void OnEndOfSession(HWND window, WindowState& state) {
 void BeginSession(HWND window, const std::vector<std::wstring>& arguments) {
   WindowState* state = StateOf(window);
   if (!state) return;
-  OfferRecovery(state->desktop, state->editor, state->recovery);
-  OpenFromCommandLine(state->desktop, state->editor, arguments);
+  StartSession(state->desktop, state->editor, state->recovery, arguments);
   AfterCommand(window, *state);
 }
 

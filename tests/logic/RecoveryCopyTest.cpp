@@ -10,12 +10,14 @@
 
 #include "editor/ModlistEntry.h"
 #include "editor/SaveModlist.h"
+#include "tests/logic/FakeRecoveryFiles.h"
 #include "tests/logic/ScriptedDesktop.h"
 #include "tests/shared/ExpectedTexts.h"
 
 namespace {
 
 using testing_desktop::Chooses;
+using testing_desktop::FakeRecoveryFiles;
 using testing_desktop::ScriptedDesktop;
 
 editor::RecoveryCopy Sample() {
@@ -80,30 +82,6 @@ TEST(RecoveryCopyFormat, OtherFilesAreRefused) {
     EXPECT_FALSE(editor::DecodeRecoveryCopy(foreign).has_value()) << foreign.size() << " bytes";
   }
 }
-
-// Copies kept in memory, as the tests need them.
-class FakeRecoveryFiles final : public editor::RecoveryFiles {
- public:
-  void Write(const std::string& bytes) override {
-    own = bytes;
-    ++writes;
-  }
-  void Remove() override {
-    own.reset();
-    ++removals;
-  }
-  std::vector<editor::StoredCopy> LeftBehind() override { return leftBehind; }
-  void Delete(const std::wstring& name) override { deleted.push_back(name); }
-  std::uint64_t Now() override { return now; }
-  std::wstring TimeText(std::uint64_t time) override { return L"time " + std::to_wstring(time); }
-
-  std::optional<std::string> own;
-  int writes = 0;
-  int removals = 0;
-  std::vector<editor::StoredCopy> leftBehind;
-  std::vector<std::wstring> deleted;
-  std::uint64_t now = 1000;
-};
 
 TEST(KeepRecoveryCopy, KeepsTheFiveTextsAndTheFileWhileTheListHasChanged) {
   ScriptedDesktop desktop;
