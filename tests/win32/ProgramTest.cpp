@@ -232,6 +232,65 @@ TEST(KilledProgram, IsOfferedBackAtTheNextStartExactlyAsItWas) {
   EXPECT_EQ(TextOf(window), L"*Plenvar");
 }
 
+// Every copy the programs keep, read back.
+std::vector<editor::RecoveryCopy> RecoveryCopiesOnDisk() {
+  std::vector<editor::RecoveryCopy> copies;
+  const auto folder = driver::RecoveryFolder();
+  for (const auto& name : driver::FileNames(folder)) {
+    if (!name.ends_with(L".recovery")) continue;
+    if (auto copy = editor::DecodeRecoveryCopy(driver::ReadBytes(folder + L"\\" + name))) {
+      copies.push_back(std::move(*copy));
+    }
+  }
+  return copies;
+}
+
+void AddEntry(HWND window, const std::wstring& name) {
+  SetControlText(window, ids::kTxtModname, name);
+  SetControlText(window, ids::kCmbDoomIWADneeded, L"DOOM2.WAD");
+  SendMessageW(GetDlgItem(window, ids::kCmdAddtoModlist), BM_CLICK, 0, 0);
+}
+
+TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  {
+    ProgramRun older;
+    ProgramRun newer;
+    ASSERT_TRUE(older.started() && newer.started());
+    const HWND olderWindow = older.WaitForWindow();
+    const HWND newerWindow = newer.WaitForWindow();
+    ASSERT_TRUE(olderWindow && newerWindow);
+    AddEntry(olderWindow, L"Older");
+    ASSERT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 1; }));
+    AddEntry(newerWindow, L"Newer");
+    ASSERT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 2; }))
+        << "each program keeps a copy of its own";
+    older.Kill();
+    newer.Kill();
+  }
+  // The newest is offered first; declined, it goes, and the other waits for the next start.
+  {
+    ProgramRun next;
+    ASSERT_TRUE(next.started());
+    const HWND window = next.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    const HWND question = driver::WaitForBoxOwnedBy(window);
+    ASSERT_NE(question, nullptr);
+    driver::Press(question, IDNO);
+    EXPECT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 1; }));
+    EXPECT_EQ(TextsOf(window)[4], L"");
+    next.Kill();
+  }
+  ProgramRun last;
+  ASSERT_TRUE(last.started());
+  const HWND window = last.WaitForWindow();
+  ASSERT_NE(window, nullptr);
+  const HWND question = driver::WaitForBoxOwnedBy(window);
+  ASSERT_NE(question, nullptr);
+  driver::Press(question, IDYES);
+  EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window)[4] == L"Older,DOOM2.WAD\r\n"; }));
+}
+
 class StartedWithAList : public testing::Test {
  protected:
   void SetUp() override {
