@@ -14,10 +14,11 @@ add_library(plenvar_win32 STATIC
   common/win32/PressSource.cpp
   common/win32/SaveQuestion.cpp
   common/win32/SystemLibrary.cpp
+  editor/win32/ButtonNames.cpp
+  editor/win32/ButtonTooltips.cpp
   editor/win32/DocumentLifecycle.cpp
   editor/win32/FileReader.cpp
   editor/win32/FileWriter.cpp
-  editor/win32/Hints.cpp
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp

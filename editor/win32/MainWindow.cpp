@@ -23,8 +23,9 @@
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
+#include "editor/win32/ButtonNames.h"
+#include "editor/win32/ButtonTooltips.h"
 #include "editor/win32/DocumentLifecycle.h"
-#include "editor/win32/Hints.h"
 #include "editor/win32/MainControls.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/MainWindowIds.h"
@@ -281,7 +282,8 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   const UINT dpi = ::win32::DpiForWindow(window);
   state.font = ::win32::CreateDialogFont(dpi);
   CreateMainControls(window, instance, dpi, state.font.get());
-  AddHints(window);
+  AddPlusButtonTooltips(window);
+  NamePlusButtons(window);
   ::win32::WatchPressSource(GetDlgItem(window, ids::kCmdCommandLineParameters));
   bool resized = true;
   if (dpi == expectedDpi) {

@@ -1,28 +1,15 @@
-#include "editor/win32/Hints.h"
+#include "editor/win32/ButtonTooltips.h"
 
 #include <commctrl.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 
-#include "common/win32/AccessibleNames.h"
-#include "editor/MainWindowTexts.h"
-#include "editor/win32/MainWindowIds.h"
+#include "editor/win32/PlusButtonHints.h"
 
 namespace editor::win32 {
 
 namespace {
-
-struct Hint {
-  int button;
-  std::wstring_view text;
-};
-
-constexpr std::array kHints{
-    Hint{ids::kCmdDoomIWADneeded, kIwadButtonHint},
-    Hint{ids::kCmdCommandLineParameters, kParametersButtonHint},
-};
 
 // Shown also while another program is active; "&" is shown as it stands.
 constexpr DWORD kTooltipStyle = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
@@ -49,19 +36,20 @@ HWND CreateTooltip(HWND window) {
                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                        window, nullptr, instance, nullptr);
   if (!tooltip) return nullptr;
-  for (const auto& hint : kHints)
+  for (const auto& hint : kPlusButtonHints)
     AddTool(tooltip, window, GetDlgItem(window, hint.button), hint.text);
   return tooltip;
 }
 
 // A pop-up window is costly enough to keep out of the start: the tooltip is
 // made when the pointer first moves over one of the buttons, and takes that
-// move as the start of its wait.
+// move as the start of its wait. This hook then leaves both buttons, and the
+// tooltip control watches the pointer over them itself (TTF_SUBCLASS).
 LRESULT CALLBACK FirstHoverProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                 DWORD_PTR) {
   if (message == WM_MOUSEMOVE || message == WM_NCDESTROY) {
     const HWND window = GetParent(button);
-    for (const auto& hint : kHints) {
+    for (const auto& hint : kPlusButtonHints) {
       RemoveWindowSubclass(GetDlgItem(window, hint.button), FirstHoverProc, kSubclassId);
     }
     if (message == WM_MOUSEMOVE) {
@@ -82,12 +70,9 @@ LRESULT CALLBACK FirstHoverProc(HWND button, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-void AddHints(HWND window) {
-  for (const auto& hint : kHints) {
-    const HWND button = GetDlgItem(window, hint.button);
-    SetWindowSubclass(button, FirstHoverProc, kSubclassId, 0);
-    ::win32::NameForAssistiveTechnology(button, hint.text);
-  }
+void AddPlusButtonTooltips(HWND window) {
+  for (const auto& hint : kPlusButtonHints)
+    SetWindowSubclass(GetDlgItem(window, hint.button), FirstHoverProc, kSubclassId, 0);
 }
 
 }  // namespace editor::win32
