@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,9 +16,17 @@
 
 #include "parameters/ValueDialogIds.h"
 #include "tests/shared/TestText.h"
+#include "tests/win32/AccessibleObjects.h"
 #include "tests/win32/MainWindowFixture.h"
+#include "tests/win32/PlusButtons.h"
 
 namespace {
+
+using accessible::Accessible;
+using accessible::AccessibleName;
+using accessible::ClientObjectOf;
+using accessible::NameOf;
+using accessible::Self;
 
 struct LabelledField {
   const char* name;
@@ -55,25 +64,28 @@ class AccessibilityTest : public MainWindowTest {
   bool comStarted_ = false;
 };
 
-// The name Active Accessibility gives the window's client object; nullopt
-// when it gives none.
-std::optional<std::wstring> AccessibleName(HWND control) {
+// The object the platform makes for the window by itself, with nothing of
+// the program's in it.
+Accessible StandardObjectOf(HWND control, LONG objectId = OBJID_CLIENT) {
   IAccessible* object = nullptr;
-  if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&object)))) {
-    return std::nullopt;
+  if (FAILED(CreateStdAccessibleObject(control, objectId, IID_IAccessible,
+                                       reinterpret_cast<void**>(&object)))) {
+    return nullptr;
   }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  const HRESULT result = object->get_accName(self, &name);
-  object->Release();
-  if (result != S_OK || !name) return std::nullopt;
-  std::wstring text(name, SysStringLen(name));
-  SysFreeString(name);
-  return text;
+  return Accessible(object);
+}
+
+// A number property of the object itself (role, state); nullopt when it
+// gives none.
+template <typename Getter>
+std::optional<LONG> NumberProperty(IAccessible* object, Getter getter) {
+  VARIANT value;
+  VariantInit(&value);
+  const HRESULT result = (object->*getter)(Self(), &value);
+  const bool number = result == S_OK && value.vt == VT_I4;
+  const LONG got = number ? value.lVal : 0;
+  VariantClear(&value);
+  return number ? std::optional<LONG>(got) : std::nullopt;
 }
 
 // A scratch window holding a label and, directly after it, a control of the
@@ -151,47 +163,103 @@ TEST_F(AccessibilityTest, FieldsReportTheirLabelsAsAccessibleNames) {
   EXPECT_GT(checked, 0) << "the platform names no field after its label";
 }
 
-struct ButtonHint {
-  const char* name;
-  int button;
-  const wchar_t* hint;
-};
-
-const ButtonHint kHints[] = {
-    {"Iwad", ids::kCmdDoomIWADneeded, L"Pick the IWAD file from disk"},
-    {"Parameters", ids::kCmdCommandLineParameters, L"Add a command-line parameter"},
-};
-
-// Whether the platform's oleacc reads back a name set through its annotation
-// service, tried on a scratch button.
-bool PlatformKeepsAnnotatedNames() {
-  const ScratchPair pair(L"Button", BS_PUSHBUTTON);
-  IAccPropServices* services = nullptr;
-  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                              IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    return false;
+TEST_F(AccessibilityTest, PlusButtonsAreNamedByWhatTheyDo) {
+  for (const auto& plus : kPlusButtons) {
+    SCOPED_TRACE(plus.name);
+    EXPECT_EQ(driver::TextOf(Control(plus.button)), L"+") << "the caption stays";
+    EXPECT_EQ(AccessibleName(Control(plus.button)), plus.hint);
   }
-  const HRESULT set = services->SetHwndPropStr(pair.control(), static_cast<DWORD>(OBJID_CLIENT),
-                                               CHILDID_SELF, PROPID_ACC_NAME, L"Probe name");
-  const bool kept = SUCCEEDED(set) && AccessibleName(pair.control()) == L"Probe name";
-  if (SUCCEEDED(set)) {
-    services->ClearHwndProps(pair.control(), static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                             &PROPID_ACC_NAME, 1);
-  }
-  services->Release();
-  return kept;
+  EXPECT_EQ(AccessibleName(Control(ids::kCmdAddtoModlist)), L"Add to Modlist")
+      << "a button with a caption of words keeps it as its name";
 }
 
-TEST_F(AccessibilityTest, PlusButtonsAreNamedByWhatTheyDo) {
-  const bool annotated = PlatformKeepsAnnotatedNames();
-  for (const auto& hint : kHints) {
-    SCOPED_TRACE(hint.name);
-    EXPECT_EQ(driver::TextOf(Control(hint.button)), L"+") << "the caption stays";
-    // Where the platform keeps no annotations, the button still answers,
-    // with the name it has without one.
-    EXPECT_EQ(AccessibleName(Control(hint.button)), annotated ? hint.hint : L"+");
+// What a screen reader learns of an object besides its name: what it is,
+// where, and how to walk from it to the window.
+struct Answers {
+  std::optional<LONG> role;
+  std::optional<LONG> state;
+  std::optional<RECT> location;
+  std::optional<LONG> childCount;
+  HWND window = nullptr;  // as the object tells it
+  std::optional<LONG> parentRole;
+  HWND parentWindow = nullptr;
+};
+
+Answers AnswersOf(IAccessible* object) {
+  Answers answers;
+  answers.role = NumberProperty(object, &IAccessible::get_accRole);
+  answers.state = NumberProperty(object, &IAccessible::get_accState);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  if (object->accLocation(&left, &top, &width, &height, Self()) == S_OK)
+    answers.location = RECT{left, top, left + width, top + height};
+  LONG count = 0;
+  if (object->get_accChildCount(&count) == S_OK) answers.childCount = count;
+  IOleWindow* window = nullptr;
+  if (object->QueryInterface(IID_IOleWindow, reinterpret_cast<void**>(&window)) == S_OK) {
+    window->GetWindow(&answers.window);
+    window->Release();
   }
-  if (!annotated) GTEST_SKIP() << "this platform's oleacc keeps no annotated names";
+  IDispatch* parent = nullptr;
+  if (object->get_accParent(&parent) == S_OK && parent) {
+    IAccessible* parentObject = nullptr;
+    if (SUCCEEDED(
+            parent->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&parentObject)))) {
+      answers.parentRole = NumberProperty(parentObject, &IAccessible::get_accRole);
+      WindowFromAccessibleObject(parentObject, &answers.parentWindow);
+      parentObject->Release();
+    }
+    parent->Release();
+  }
+  return answers;
+}
+
+TEST_F(AccessibilityTest, PlusButtonsAnswerAllElseAsThePlatformDoes) {
+  for (const auto& plus : kPlusButtons) {
+    SCOPED_TRACE(plus.name);
+    const HWND button = Control(plus.button);
+    const Accessible named = ClientObjectOf(button);
+    const Accessible standard = StandardObjectOf(button);
+    ASSERT_TRUE(named && standard);
+    const Answers got = AnswersOf(named.get());
+    const Answers platform = AnswersOf(standard.get());
+    ASSERT_TRUE(platform.role && platform.state) << "the platform gives nothing to compare with";
+    EXPECT_EQ(got.role, platform.role);
+    EXPECT_EQ(got.state, platform.state);
+    ASSERT_TRUE(got.location.has_value());
+    RECT screen{};
+    GetWindowRect(button, &screen);
+    EXPECT_TRUE(EqualRect(&*got.location, &screen)) << "not where the button is";
+    EXPECT_EQ(got.childCount, platform.childCount);
+    EXPECT_EQ(platform.window, button);
+    EXPECT_EQ(got.window, button) << "the object does not say which window it stands for";
+    // Up from the client object is the button's window object, which the
+    // program leaves to the platform.
+    const Accessible windowObject = StandardObjectOf(button, OBJID_WINDOW);
+    ASSERT_NE(windowObject, nullptr);
+    EXPECT_EQ(got.parentWindow, button) << "a reader walking up gets lost";
+    EXPECT_EQ(got.parentRole, NumberProperty(windowObject.get(), &IAccessible::get_accRole));
+  }
+}
+
+// The client that asked holds the only reference; it can keep the object past
+// the window's end, read its name and let it go.
+TEST_F(AccessibilityTest, PlusButtonObjectOutlivesTheWindowWithoutLeaks) {
+  std::vector<Accessible> held;
+  for (const auto& plus : kPlusButtons) {
+    SCOPED_TRACE(plus.name);
+    held.push_back(ClientObjectOf(Control(plus.button)));
+    ASSERT_NE(held.back(), nullptr);
+    EXPECT_EQ(held.back()->AddRef(), 2u) << "references besides the client's";
+    EXPECT_EQ(held.back()->Release(), 1u);
+  }
+  DestroyWindow(window);
+  driver::PumpUntilIdle(window);
+  for (std::size_t index = 0; index < held.size(); ++index) {
+    SCOPED_TRACE(kPlusButtons[index].name);
+    EXPECT_EQ(NameOf(held[index].get()), kPlusButtons[index].hint);
+    EXPECT_EQ(held[index].release()->Release(), 0u)
+        << "references left after the client's last release";
+  }
 }
 
 BOOL CALLBACK ConsiderTooltip(HWND candidate, LPARAM lParam) {
@@ -238,7 +306,7 @@ TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
   const HWND tooltip = RestPointerOn(window, Control(ids::kCmdDoomIWADneeded));
   SetCursorPos(0, 0);
   ASSERT_NE(tooltip, nullptr) << "the window has no tooltip control";
-  for (const auto& hint : kHints) {
+  for (const auto& hint : kPlusButtons) {
     SCOPED_TRACE(hint.name);
     EXPECT_EQ(TooltipText(tooltip, window, Control(hint.button)), hint.hint);
   }
@@ -247,7 +315,7 @@ TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
 }
 
 TEST_F(AccessibilityTest, TooltipAppearsWhileThePointerRestsOnAButton) {
-  for (const auto& hint : kHints) {
+  for (const auto& hint : kPlusButtons) {
     SCOPED_TRACE(hint.name);
     const HWND tooltip = RestPointerOn(window, Control(hint.button));
     ASSERT_NE(tooltip, nullptr);

@@ -3,11 +3,15 @@
 // the window is closed, and its exit code says how it ended.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,8 +19,11 @@
 #include "editor/win32/MainWindowIds.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/ConfiguredRelease.h"
+#include "tests/shared/TestText.h"
+#include "tests/win32/AccessibleObjects.h"
 #include "tests/win32/Driver.h"
 #include "tests/win32/FileDialogHelpers.h"
+#include "tests/win32/PlusButtons.h"
 
 namespace {
 
@@ -78,6 +85,7 @@ class ProgramRun {
   ProgramRun& operator=(const ProgramRun&) = delete;
 
   bool started() const { return started_; }
+  DWORD processId() const { return process_.dwProcessId; }
 
   // The program's visible top-level window, once its thread waits for input;
   // null if none appears in time.
@@ -334,6 +342,53 @@ TEST_F(StartedWithAList, TwoListsAreRefusedAndTheWindowIsEmpty) {
   EXPECT_TRUE(driver::WaitUntilAnswering(window));
   for (const auto& text : TextsOf(window)) EXPECT_EQ(text, L"");
   EXPECT_EQ(TextOf(window), L"Plenvar");
+}
+
+// The file names of the modules a process has loaded, in lower case.
+std::set<std::wstring> LoadedModules(DWORD processId) {
+  std::set<std::wstring> names;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+  if (snapshot == INVALID_HANDLE_VALUE) return names;
+  MODULEENTRY32W module{};
+  module.dwSize = sizeof(module);
+  for (BOOL more = Module32FirstW(snapshot, &module); more;
+       more = Module32NextW(snapshot, &module)) {
+    std::wstring name(module.szModule);
+    for (auto& c : name) c = static_cast<wchar_t>(std::towlower(c));
+    names.insert(name);
+  }
+  CloseHandle(snapshot);
+  return names;
+}
+
+// What a screen reader needs of the program comes in only when one first
+// asks: the reader, in a process of its own, then hears what each "+" button
+// does, and the program ends as usual afterwards.
+TEST(ProgramForScreenReaders, LoadsAccessibilityOnlyWhenAskedAndNamesThePlusButtons) {
+  // Not ole32: Wine's X display driver loads it into every program; that the
+  // program itself does not import it, the exe's import table shows.
+  const wchar_t* const kLoadedWhenAsked[] = {L"oleacc.dll", L"oleaut32.dll"};
+  ProgramRun run;
+  ASSERT_TRUE(run.started()) << "CreateProcess failed with error " << GetLastError();
+  const HWND window = run.WaitForWindow();
+  ASSERT_NE(window, nullptr) << "Plenvar.exe showed no window";
+
+  const auto atStart = LoadedModules(run.processId());
+  ASSERT_TRUE(atStart.contains(L"user32.dll")) << "the program's modules were not read";
+  for (const auto* dll : kLoadedWhenAsked)
+    EXPECT_FALSE(atStart.contains(dll)) << test_text::Utf8(dll) << " loaded at start";
+
+  const accessible::ComOnThisThread com;
+  for (const auto& plus : kPlusButtons) {
+    SCOPED_TRACE(plus.name);
+    EXPECT_EQ(accessible::AccessibleName(GetDlgItem(window, plus.button)), plus.hint);
+  }
+  EXPECT_TRUE(LoadedModules(run.processId()).contains(L"oleacc.dll"));
+
+  PostMessageW(window, WM_COMMAND, MAKEWPARAM(ids::kMnuFileExit, 0), 0);
+  DWORD code = STILL_ACTIVE;
+  ASSERT_TRUE(run.WaitForEnd(code)) << "Plenvar.exe did not end";
+  EXPECT_EQ(code, 0u);
 }
 
 }  // namespace
