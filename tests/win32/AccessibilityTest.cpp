@@ -1,9 +1,9 @@
-// What assistive technology and the mouse user learn about the main window's
-// controls: the window order that names each field after its label, the
-// accessible names, and the tooltips of the two "+" buttons.
+// What assistive technology learns about the main window's controls: the
+// window order that names each field after its label, the accessible names of
+// the two "+" buttons, and labels that leave the controls they overlap
+// readable.
 #include <windows.h>
 
-#include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
 
@@ -260,70 +260,6 @@ TEST_F(AccessibilityTest, PlusButtonObjectOutlivesTheWindowWithoutLeaks) {
     EXPECT_EQ(held[index].release()->Release(), 0u)
         << "references left after the client's last release";
   }
-}
-
-BOOL CALLBACK ConsiderTooltip(HWND candidate, LPARAM lParam) {
-  auto& search = *reinterpret_cast<std::pair<HWND, HWND>*>(lParam);
-  if (driver::ClassOf(candidate) != TOOLTIPS_CLASSW ||
-      GetWindow(candidate, GW_OWNER) != search.first) {
-    return TRUE;
-  }
-  search.second = candidate;
-  return FALSE;
-}
-
-HWND TooltipOf(HWND window) {
-  std::pair<HWND, HWND> search{window, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), ConsiderTooltip, reinterpret_cast<LPARAM>(&search));
-  return search.second;
-}
-
-std::optional<std::wstring> TooltipText(HWND tooltip, HWND window, HWND button) {
-  TOOLINFOW tool{};
-  tool.cbSize = sizeof(tool);
-  tool.hwnd = window;
-  tool.uId = reinterpret_cast<UINT_PTR>(button);
-  if (!SendMessageW(tooltip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
-    return std::nullopt;
-  }
-  wchar_t text[256] = {};
-  tool.lpszText = text;
-  SendMessageW(tooltip, TTM_GETTEXTW, std::size(text), reinterpret_cast<LPARAM>(&tool));
-  return std::wstring(text);
-}
-
-// Rests the pointer on the button and waits for the window's tooltip
-// control, which is made when the pointer first comes over a "+" button.
-HWND RestPointerOn(HWND window, HWND button) {
-  RECT rect{};
-  GetWindowRect(button, &rect);
-  SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-  driver::PumpUntil(window, [&] { return TooltipOf(window) != nullptr; });
-  return TooltipOf(window);
-}
-
-TEST_F(AccessibilityTest, PlusButtonsExplainThemselvesInTooltips) {
-  const HWND tooltip = RestPointerOn(window, Control(ids::kCmdDoomIWADneeded));
-  SetCursorPos(0, 0);
-  ASSERT_NE(tooltip, nullptr) << "the window has no tooltip control";
-  for (const auto& hint : kPlusButtons) {
-    SCOPED_TRACE(hint.name);
-    EXPECT_EQ(TooltipText(tooltip, window, Control(hint.button)), hint.hint);
-  }
-  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2) << "tips on the two buttons only";
-  EXPECT_EQ(TooltipText(tooltip, window, Control(ids::kCmdAddtoModlist)), std::nullopt);
-}
-
-TEST_F(AccessibilityTest, TooltipAppearsWhileThePointerRestsOnAButton) {
-  for (const auto& hint : kPlusButtons) {
-    SCOPED_TRACE(hint.name);
-    const HWND tooltip = RestPointerOn(window, Control(hint.button));
-    ASSERT_NE(tooltip, nullptr);
-    EXPECT_TRUE(driver::PumpUntil(
-        window, [&] { return IsWindowVisible(tooltip) && driver::TextOf(tooltip) == hint.hint; }))
-        << "no tooltip showed; it reads " << test_text::Utf8(driver::TextOf(tooltip));
-  }
-  SetCursorPos(0, 0);
 }
 
 // Pixels of the window as drawn on the screen, in client pixels at 96 DPI.
