@@ -87,12 +87,6 @@ class Closing : public MainWindowTest {
     SetText(ids::kTxtDescription, L"typed, not added");
   }
 
-  std::vector<std::wstring> Texts() const {
-    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
-            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
-            Text(ids::kTxtModlist)};
-  }
-
   // Closes the window the given way while `responder` answers; true when the
   // window is gone and the program's loop was asked to end.
   bool CloseWith(const Way& way, Responder& responder) {
@@ -115,7 +109,7 @@ class ClosingAChangedList : public Closing, public testing::WithParamInterface<W
 
 TEST_P(ClosingAChangedList, AsksAndCancelKeepsTheWindowAndEveryText) {
   AddEntry();
-  const auto before = Texts();
+  const auto before = AllTexts();
   QuestionSeen question;
   Responder responder;
   responder.Expect(L"Plenvar", [&](HWND dialog) {
@@ -126,7 +120,7 @@ TEST_P(ClosingAChangedList, AsksAndCancelKeepsTheWindowAndEveryText) {
   EXPECT_FALSE(responder.timedOut) << "no question was asked";
   EXPECT_TRUE(responder.unexpected.empty());
   ASSERT_TRUE(IsWindow(window));
-  EXPECT_EQ(Texts(), before);
+  EXPECT_EQ(AllTexts(), before);
 
   EXPECT_EQ(question.title, L"Plenvar");
   EXPECT_EQ(question.instruction, L"Do you want to save changes to the modlist?");
@@ -175,13 +169,13 @@ TEST_F(Closing, AListThatHasNotChangedEndsAtOnce) {
 
 TEST_F(Closing, ASaveThatIsCancelledOrFailsKeepsTheWindowOpen) {
   AddEntry();
-  const auto before = Texts();
+  const auto before = AllTexts();
   expected = 2;
   Responder cancelled;
   cancelled.ExpectBox(L"Plenvar", IDYES).ExpectBox(L"Save", IDCANCEL);
   EXPECT_FALSE(CloseWith(kWays[0], cancelled));
   ASSERT_TRUE(IsWindow(window));
-  EXPECT_EQ(Texts(), before);
+  EXPECT_EQ(AllTexts(), before);
 
   // A folder that is not there cannot take the file.
   const auto nowhere = folder.File(L"missing\\Saved.txt");
@@ -193,7 +187,7 @@ TEST_F(Closing, ASaveThatIsCancelledOrFailsKeepsTheWindowOpen) {
   EXPECT_FALSE(CloseWith(kWays[0], failed));
   EXPECT_FALSE(failed.timedOut);
   ASSERT_TRUE(IsWindow(window));
-  EXPECT_EQ(Texts(), before);
+  EXPECT_EQ(AllTexts(), before);
 }
 
 TEST_F(Closing, EscAndTheQuestionsCloseBoxMeanCancel) {

@@ -46,11 +46,6 @@ class DocumentTest : public MainWindowTest {
   }
 
   std::wstring Title() const { return driver::TextOf(window); }
-  std::vector<std::wstring> Texts() const {
-    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
-            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
-            Text(ids::kTxtModlist)};
-  }
   void FillEveryField() const {
     SetText(ids::kTxtModname, L"Next");
     SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
@@ -111,7 +106,7 @@ TEST_F(DocumentTest, AChangedListIsKeptInARecoveryCopySoonAfterAndGoesWhenSaved)
   ASSERT_TRUE(driver::PumpUntil(window, [&] { return OwnCopy().has_value(); }))
       << "no recovery copy after the change";
   const auto copy = OwnCopy();
-  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), Texts());
+  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), AllTexts());
   EXPECT_EQ(copy->file, L"");
 
   Save(folder.File(L"Castle.txt"));
@@ -128,7 +123,7 @@ TEST_F(DocumentTest, TheEndOfTheSessionWritesTheCopyAtOnceAndLetsTheSessionEnd) 
   EXPECT_TRUE(none.unexpected.empty());
   const auto copy = OwnCopy();
   ASSERT_TRUE(copy.has_value()) << "no copy at the end of the session";
-  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), Texts());
+  EXPECT_EQ(std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()), AllTexts());
 
   SetText(ids::kTxtModname, L"changed since");
   SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
@@ -169,7 +164,7 @@ TEST_F(DocumentTest, AStartOffersTheCopyARunLeftBehindAndYesBringsItBack) {
       << driver::TextOf(window);
   EXPECT_TRUE(question.text.ends_with(L"?"));
 
-  EXPECT_EQ(Texts(), std::vector<std::wstring>(left.texts.begin(), left.texts.end()));
+  EXPECT_EQ(AllTexts(), std::vector<std::wstring>(left.texts.begin(), left.texts.end()));
   EXPECT_EQ(Title(), L"*Castle.txt - Plenvar") << "a restored list has not been saved";
   EXPECT_EQ(GetFileAttributesW(leftPath.c_str()), INVALID_FILE_ATTRIBUTES) << "offered, then gone";
   EXPECT_NE(GetFileAttributesW(livePath.c_str()), INVALID_FILE_ATTRIBUTES) << "not touched";

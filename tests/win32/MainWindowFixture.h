@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editor/win32/MainWindow.h"
 #include "editor/win32/MainWindowIds.h"
@@ -85,6 +86,12 @@ class MainWindowTest : public testing::Test {
 
   HWND Control(int id) const { return GetDlgItem(window, id); }
   std::wstring Text(int id) const { return driver::TextOf(Control(id)); }
+  // The five texts of the window, to show what changed and what did not.
+  std::vector<std::wstring> AllTexts() const {
+    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
+            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
+            Text(ids::kTxtModlist)};
+  }
   void SetText(int id, const std::wstring& text) const {
     SetWindowTextW(Control(id), text.c_str());
   }

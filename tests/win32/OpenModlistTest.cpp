@@ -53,13 +53,6 @@ void ExpectModlistDialogLook(const OpenDialogLook& look) {
 
 class OpenModlistTest : public MainWindowTest {
  protected:
-  // Every text of the window, to show that nothing changed.
-  std::vector<std::wstring> AllTexts() const {
-    return {Text(ids::kTxtModname), Text(ids::kCmbDoomIWADneeded),
-            Text(ids::kTxtCommandLineParameters), Text(ids::kTxtDescription),
-            Text(ids::kTxtModlist)};
-  }
-
   void FillEveryField() const {
     SetText(ids::kTxtModname, L"Typed");
     SetText(ids::kCmbDoomIWADneeded, L"DOOM.WAD");

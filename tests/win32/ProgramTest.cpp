@@ -187,16 +187,28 @@ std::vector<std::wstring> TextsOf(HWND window) {
   return texts;
 }
 
-// The copy the program keeps of its window, read back; nothing while there is none.
-std::optional<editor::RecoveryCopy> RecoveryCopyOnDisk() {
+// Every copy the programs keep, read back.
+std::vector<editor::RecoveryCopy> RecoveryCopiesOnDisk() {
+  std::vector<editor::RecoveryCopy> copies;
   const auto folder = driver::RecoveryFolder();
   for (const auto& name : driver::FileNames(folder)) {
     if (!name.ends_with(L".recovery")) continue;
     if (auto copy = editor::DecodeRecoveryCopy(driver::ReadBytes(folder + L"\\" + name))) {
-      return copy;
+      copies.push_back(std::move(*copy));
     }
   }
-  return std::nullopt;
+  return copies;
+}
+
+// The program's window once it asks whether to restore a copy, after the
+// question was answered with `button`; null when no question came.
+HWND AnswerRestoreQuestion(const ProgramRun& run, int button, driver::Seen* seen = nullptr) {
+  const HWND window = run.WaitForWindow();
+  const HWND question = window ? driver::WaitForBoxOwnedBy(window) : nullptr;
+  if (!question) return nullptr;
+  if (seen) *seen = driver::Read(question);
+  driver::Press(question, button);
+  return window;
 }
 
 TEST(KilledProgram, IsOfferedBackAtTheNextStartExactlyAsItWas) {
@@ -219,38 +231,23 @@ TEST(KilledProgram, IsOfferedBackAtTheNextStartExactlyAsItWas) {
     ASSERT_EQ(TextsOf(window), expected);
     // A little after the last change the copy holds everything; then the end comes.
     ASSERT_TRUE(driver::WaitUntil([&] {
-      const auto copy = RecoveryCopyOnDisk();
-      return copy && std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()) == expected;
+      const auto copies = RecoveryCopiesOnDisk();
+      return copies.size() == 1 &&
+             std::vector<std::wstring>(copies[0].texts.begin(), copies[0].texts.end()) == expected;
     })) << "no recovery copy of the window";
     first.Kill();
   }
 
   ProgramRun second;
   ASSERT_TRUE(second.started());
-  const HWND window = second.WaitForWindow();
-  ASSERT_NE(window, nullptr);
-  const HWND question = driver::WaitForBoxOwnedBy(window);
-  ASSERT_NE(question, nullptr) << "the copy was not offered";
-  const auto seen = driver::Read(question);
+  driver::Seen seen;
+  const HWND window = AnswerRestoreQuestion(second, IDYES, &seen);
+  ASSERT_NE(window, nullptr) << "the copy was not offered";
   EXPECT_EQ(seen.title, L"Plenvar");
   EXPECT_TRUE(seen.text.starts_with(L"Plenvar ended before the modlist was saved.\r\n"));
-  driver::Press(question, IDYES);
   EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window) == expected; }));
   EXPECT_EQ(TextsOf(window), expected);
   EXPECT_EQ(TextOf(window), L"*Plenvar");
-}
-
-// Every copy the programs keep, read back.
-std::vector<editor::RecoveryCopy> RecoveryCopiesOnDisk() {
-  std::vector<editor::RecoveryCopy> copies;
-  const auto folder = driver::RecoveryFolder();
-  for (const auto& name : driver::FileNames(folder)) {
-    if (!name.ends_with(L".recovery")) continue;
-    if (auto copy = editor::DecodeRecoveryCopy(driver::ReadBytes(folder + L"\\" + name))) {
-      copies.push_back(std::move(*copy));
-    }
-  }
-  return copies;
 }
 
 void AddEntry(HWND window, const std::wstring& name) {
@@ -280,22 +277,16 @@ TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
   {
     ProgramRun next;
     ASSERT_TRUE(next.started());
-    const HWND window = next.WaitForWindow();
+    const HWND window = AnswerRestoreQuestion(next, IDNO);
     ASSERT_NE(window, nullptr);
-    const HWND question = driver::WaitForBoxOwnedBy(window);
-    ASSERT_NE(question, nullptr);
-    driver::Press(question, IDNO);
     EXPECT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 1; }));
     EXPECT_EQ(TextsOf(window)[4], L"");
     next.Kill();
   }
   ProgramRun last;
   ASSERT_TRUE(last.started());
-  const HWND window = last.WaitForWindow();
+  const HWND window = AnswerRestoreQuestion(last, IDYES);
   ASSERT_NE(window, nullptr);
-  const HWND question = driver::WaitForBoxOwnedBy(window);
-  ASSERT_NE(question, nullptr);
-  driver::Press(question, IDYES);
   EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window)[4] == L"Older,DOOM2.WAD\r\n"; }));
 }
 
