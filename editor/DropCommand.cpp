@@ -5,6 +5,7 @@
 
 #include "common/Text.h"
 #include "editor/OpenModlist.h"
+#include "filedialogs/modPublicFunctions.h"
 #include "parameters/OptionCommands.h"
 
 namespace editor {
@@ -15,12 +16,6 @@ constexpr std::string_view kIwadMagic = "IWAD";
 static_assert(kIwadMagic.size() <= kFirstBytesLooked);
 constexpr std::wstring_view kPatchExtensions[] = {L".deh", L".bex"};
 constexpr std::wstring_view kModlistExtension = L".txt";
-constexpr wchar_t kFolderSeparator = L'\\';
-
-std::wstring BareName(const std::wstring& path) {
-  const auto lastFolder = path.rfind(kFolderSeparator);
-  return lastFolder == std::wstring::npos ? path : path.substr(lastFolder + 1);
-}
 
 // Compares the end of the name with an extension written in lower case.
 bool HasExtension(std::wstring_view name, std::wstring_view extension) {
@@ -60,7 +55,7 @@ SortedDrop SortDrop(const std::vector<DroppedItem>& items) {
   for (const auto& item : items) {
     if (item.isFolder) continue;
     ++fileCount;
-    const auto name = BareName(item.path);
+    const auto name = modPublicFunctions::BareName(item.path);
     if (IsIwad(item)) {
       iwads.push_back(name);
     } else if (IsPatch(name)) {

@@ -6,6 +6,7 @@
 #include "editor/ModlistDecoding.h"
 #include "editor/SaveModlist.h"
 #include "filedialogs/modCommonDialog.h"
+#include "filedialogs/modPublicFunctions.h"
 
 namespace editor {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr std::uint32_t kOpenFlags = modCommonDialog::kOfnExplorer |
                                      modCommonDialog::kOfnFileMustExist |
                                      modCommonDialog::kOfnHideReadOnly;
-constexpr wchar_t kResultSeparator = L'|';
 
 // The mod list text of the file, or nothing after its error box.
 std::optional<std::wstring> ReadModlist(Desktop& desktop, const std::wstring& path) {
@@ -56,8 +56,9 @@ void OpenModlist(Desktop& desktop, EditorState& state) {
   const auto chosen = modCommonDialog::ShowOpen(
       desktop, modCommonDialog::ConvertFilter(kModlistFilter), kOpenFlags, kOpenModlistTitle);
   if (chosen.empty()) return;
-  // One file: its full path followed by one or two "|".
-  OpenModlistFile(desktop, state, chosen.substr(0, chosen.find(kResultSeparator)));
+  if (const auto path = modPublicFunctions::SingleFilePath(chosen)) {
+    OpenModlistFile(desktop, state, *path);
+  }
 }
 
 void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path) {

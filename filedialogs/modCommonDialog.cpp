@@ -4,6 +4,7 @@
 #include <array>
 
 #include "common/Text.h"
+#include "filedialogs/modPublicFunctions.h"
 
 namespace modCommonDialog {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr wchar_t kFilterSeparator = L'|';
 constexpr wchar_t kNul = L'\0';
-constexpr wchar_t kResultSeparator = L'|';
 constexpr std::wstring_view kDoubleNul(L"\0\0", 2);
 
 constexpr std::wstring_view kUnknownError = L"Unknown error: ";
@@ -94,7 +94,7 @@ std::wstring OpenResultText(const std::wstring& buffer, std::size_t fileOffset) 
   }
   const auto end = std::min(fileBuffer.size(), std::max(written, kBufferLength));
   std::wstring result = fileBuffer.substr(0, end);
-  std::replace(result.begin(), result.end(), kNul, kResultSeparator);
+  std::replace(result.begin(), result.end(), kNul, modPublicFunctions::kResultSeparator);
   return text::Trim(result);
 }
 

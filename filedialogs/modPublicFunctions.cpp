@@ -1,30 +1,36 @@
 #include "filedialogs/modPublicFunctions.h"
 
+#include <cstddef>
+
 #include "common/Text.h"
 
 namespace modPublicFunctions {
 
 namespace {
 
-constexpr wchar_t kSeparator = L'|';
 constexpr wchar_t kFolderSeparator = L'\\';
 // A path followed by one or two separators splits into at most this many parts.
 constexpr std::size_t kSingleFileParts = 3;
 
 }  // namespace
 
+std::wstring BareName(std::wstring_view path) {
+  const auto lastFolder = path.rfind(kFolderSeparator);
+  return std::wstring(lastFolder == std::wstring_view::npos ? path : path.substr(lastFolder + 1));
+}
+
+std::optional<std::wstring> SingleFilePath(std::wstring_view openResult) {
+  if (text::Split(openResult, kResultSeparator).size() > kSingleFileParts) return std::nullopt;
+  return std::wstring(openResult.substr(0, openResult.find(kResultSeparator)));
+}
+
 std::wstring ExtractFileNames(const std::wstring& openResult) {
-  const auto parts = text::Split(openResult, kSeparator);
+  if (const auto path = SingleFilePath(openResult)) return text::Trim(BareName(*path));
+  const auto parts = text::Split(openResult, kResultSeparator);
   std::wstring names;
-  if (parts.size() <= kSingleFileParts) {
-    const auto lastFolder = openResult.rfind(kFolderSeparator);
-    names = lastFolder == std::wstring::npos ? openResult : openResult.substr(lastFolder + 1);
-    std::erase(names, kSeparator);
-  } else {
-    for (std::size_t i = 1; i < parts.size(); ++i) {
-      names += parts[i];
-      names += text::kSpace;
-    }
+  for (std::size_t i = 1; i < parts.size(); ++i) {
+    names += parts[i];
+    names += text::kSpace;
   }
   return text::Trim(names);
 }
