@@ -126,7 +126,16 @@ std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_
   const auto result = desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
                                                     std::wstring(kBufferLength, text::kSpace),
                                                     kOpenFileCapacity, title, flags));
-  if (result.accepted) return OpenResultText(result.fileBuffer, result.fileOffset);
+  if (result.accepted) {
+    auto chosen = OpenResultText(result.fileBuffer, result.fileOffset);
+    if ((flags & kOfnAllowMultiSelect) == 0 && !modPublicFunctions::SingleFilePath(chosen)) {
+      // A dialog that takes one file was given several names (Wine's dialog
+      // takes them whatever the flags say).
+      desktop.ShowMessage(ErrorBox(kChooseOneFile));
+      return {};
+    }
+    return chosen;
+  }
   if (result.error == kErrorBufferTooSmall) {
     desktop.ShowMessage(ErrorBox(kSelectionTooLong));
   } else if (result.error != 0) {

@@ -54,6 +54,7 @@ inline constexpr std::wstring_view kSaveProcedure = L"ShowSave";
 inline constexpr std::wstring_view kSelectionTooLong =
     L"The selected files do not fit into the file dialog's buffer.\r\n"
     L"Select fewer files at a time.";
+inline constexpr std::wstring_view kChooseOneFile = L"Choose one file.";
 
 // Turns "Text files (*.txt)|*.txt|" into the NUL-separated form the dialogs take.
 std::wstring ConvertFilter(std::wstring_view filter);
@@ -81,7 +82,9 @@ Message FailureReport(std::uint32_t number, std::wstring_view description,
 std::wstring DialogErrorDescription(std::uint32_t error);
 
 // Empty when the user cancelled or the dialog failed. The dialog is titled
-// "Open" unless the caller names what is being opened.
+// "Open" unless the caller names what is being opened. A dialog without
+// kOfnAllowMultiSelect that comes back with several files says "Choose one
+// file." and returns empty too.
 std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags,
                       std::wstring_view title = kOpenTitle);
 
