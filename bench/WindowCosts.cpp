@@ -31,6 +31,8 @@ constexpr wchar_t kPatchName[] = L"bench.deh";
 constexpr wchar_t kWadName[] = L"bench.wad";
 constexpr wchar_t kListName[] = L"benchlist.txt";
 constexpr int kFileNameBox = 0x47C;
+// The edit box in its place in the open dialogs that Plenvar hooks under Wine.
+constexpr int kFileNameEdit = 0x480;
 constexpr int kMessageText = 0xFFFF;
 constexpr int kChosenItem = 1;
 // Setting a long text takes seconds: a few rounds of the box's own costs do.
@@ -84,9 +86,11 @@ void PostButton(HWND dialog, int id) {
 // and OK, a message box No, a value dialog the second item of each list and OK.
 void Answer(HWND dialog) {
   if (!watch.answered.insert(dialog).second) return;
-  if (GetDlgItem(dialog, kFileNameBox)) {
+  HWND nameBox = GetDlgItem(dialog, kFileNameBox);
+  if (!nameBox) nameBox = GetDlgItem(dialog, kFileNameEdit);
+  if (nameBox) {
     watch.fileDialog = dialog;
-    SetDlgItemTextW(dialog, kFileNameBox, watch.fileName.c_str());
+    SetWindowTextW(nameBox, watch.fileName.c_str());
     PostButton(dialog, IDOK);
   } else if (GetDlgItem(dialog, kMessageText)) {
     watch.boxAt = NowMs();

@@ -26,6 +26,7 @@ add_library(plenvar_win32 STATIC
   editor/win32/RecoveryStore.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
+  filedialogs/win32/SelectionGuard.cpp
   parameters/win32/OptionMenu.cpp
   parameters/win32/ValueDialogs.cpp
 )
@@ -89,6 +90,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/KeyboardTest.cpp
     tests/win32/MainWindowTest.cpp
     tests/win32/OpenModlistTest.cpp
+    tests/win32/OpenSelectionTest.cpp
     tests/win32/ProgramTest.cpp
     tests/win32/ReleasedExeTest.cpp
     tests/win32/SaveModlistTest.cpp

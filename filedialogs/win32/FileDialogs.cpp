@@ -8,6 +8,7 @@
 
 #include "common/win32/SystemLibrary.h"
 #include "filedialogs/modCommonDialog.h"
+#include "filedialogs/win32/SelectionGuard.h"
 
 namespace filedialogs::win32 {
 
@@ -41,14 +42,15 @@ constexpr char kErrorName[] = "CommDlgExtendedError";
 constexpr DWORD kNotPlain =
     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
 
-// Wine's open dialog (comdlg32 of Wine 8) copies a multi-selection into the
-// file buffer without looking at nMaxFile: the folder and its NUL, every name
-// with its NUL and the closing NUL, however long that is (170 names of 200
-// characters run 1,442 characters past a buffer of 32,767). Windows itself
-// reports FNERR_BUFFERTOOSMALL instead. So a multi-selection's buffer carries
-// this much room beyond what the dialog is told about, enough for thousands
-// of long names, marked so that a list that does not end inside it is seen.
-constexpr std::size_t kMultiSelectionRoom = std::size_t{1} << 20;
+// Wine's open dialog (comdlg32 of Wine 8) copies a selection of several names
+// into the file buffer without looking at nMaxFile: the folder and its NUL,
+// every name with its NUL and the closing NUL, however long that is (170
+// names of 200 characters run 1,442 characters past a buffer of 32,767). So
+// under Wine an open dialog's buffer carries this much room beyond what the
+// dialog is told about, marked so that a list that does not end inside it is
+// seen, and the SelectionGuard refuses a selection that would not fit into
+// the whole of it. Windows itself reports FNERR_BUFFERTOOSMALL instead.
+constexpr std::size_t kWineRoom = std::size_t{1} << 20;
 constexpr wchar_t kRoomMark = L'\xFFFF';
 
 // A buffer of `capacity` characters that starts with `initial` and is NUL
@@ -66,8 +68,9 @@ std::vector<wchar_t> Buffer(const std::wstring& initial, std::size_t capacity,
 
 FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogRequest& request) {
   const bool multiSelection = (request.flags & OFN_ALLOWMULTISELECT) != 0;
+  const bool guarded = request.kind == FileDialogKind::Open && RunsUnderWine();
   const std::size_t capacity = std::max<std::size_t>(request.fileCapacity, 1);
-  auto file = Buffer(request.fileBuffer, capacity, multiSelection ? kMultiSelectionRoom : 0);
+  auto file = Buffer(request.fileBuffer, capacity, guarded ? kWineRoom : 0);
   auto fileTitle =
       Buffer(std::wstring(modCommonDialog::kBufferLength, L' '), request.titleCapacity);
 
@@ -83,6 +86,8 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   record.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
   record.lpstrTitle = request.title.c_str();
   record.Flags = request.flags;
+  SelectionGuard guard(file.size());
+  if (guarded) guard.Watch(record);
 
   static const auto open =
       ::win32::SystemFunction<decltype(&GetOpenFileNameW)>(::win32::kCommonDialogs, kOpenName);
@@ -98,8 +103,12 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   }
   result.accepted = show(&record) != FALSE;
   result.error = result.accepted ? 0 : lastError();
+  if (guard.refused()) {
+    result.error = FNERR_BUFFERTOOSMALL;
+    return result;
+  }
   std::size_t end = capacity - 1;  // the closing NUL is not part of the text
-  if (multiSelection && result.accepted) {
+  if ((multiSelection || guard.severalNames()) && result.accepted) {
     // Read what the dialog wrote only up to the end of its list.
     const auto listEnd =
         modCommonDialog::MultiSelectionEnd(std::wstring_view(file.data(), file.size()), capacity);

@@ -18,6 +18,9 @@ namespace driver {
 inline constexpr int kMessageTextId = 0xFFFF;  // a message box's text
 inline constexpr int kMessageIconId = 0x14;    // a message box's icon
 inline constexpr int kFileNameBoxId = 0x47C;   // cmb13, the file dialogs' file-name box
+// edt1, the file-name box of a hooked dialog given the pre-Windows-2000
+// record, as the open dialogs are under Wine
+inline constexpr int kFileNameEditId = 0x480;
 inline constexpr wchar_t kDialogClass[] = L"#32770";
 inline constexpr wchar_t kMenuClass[] = L"#32768";
 

@@ -9,9 +9,16 @@
 
 namespace driver {
 
+// The dialog's file-name box: the combo box, or the edit box that stands in
+// its place in a hooked dialog.
+inline HWND FileNameBox(HWND dialog) {
+  const HWND combo = GetDlgItem(dialog, kFileNameBoxId);
+  return combo ? combo : GetDlgItem(dialog, kFileNameEditId);
+}
+
 // Types `text` into the dialog's file-name box and presses its OK button.
 inline void TypeFileNameAndOk(HWND dialog, const std::wstring& text) {
-  SetDlgItemTextW(dialog, kFileNameBoxId, text.c_str());
+  SetWindowTextW(FileNameBox(dialog), text.c_str());
   Press(dialog, IDOK);
 }
 
@@ -33,7 +40,7 @@ inline BOOL CALLBACK ConsiderOwned(HWND window, LPARAM lParam) {
 // Types a folder into the file-name box and presses OK, which moves the dialog
 // into that folder; returns once the dialog has done so.
 inline void GoToFolder(HWND dialog, const std::wstring& folder) {
-  SetDlgItemTextW(dialog, kFileNameBoxId, folder.c_str());
+  SetWindowTextW(FileNameBox(dialog), folder.c_str());
   DWORD_PTR result = 0;
   SendMessageTimeoutW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                       reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)), SMTO_NORMAL, kWaitLimit,
