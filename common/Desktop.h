@@ -54,6 +54,14 @@ struct ReadOutcome {
   std::wstring reason;  // the system's own words when failed
 };
 
+// A stretch of a box's text, [start, end) in UTF-16 units from its first character.
+struct TextRange {
+  std::size_t start = 0;
+  std::size_t end = 0;
+
+  bool operator==(const TextRange&) const = default;
+};
+
 enum class ValueDialog { Episode, LoadGame, Skill, Warp };
 
 // The question asked before a changed list would be thrown away, and its
@@ -83,6 +91,28 @@ class Desktop {
   // Adds `addition` at the end of the text without touching what is there, so
   // it costs the addition, not the whole text. The user's selection stays.
   virtual void AppendText(Field field, const std::wstring& addition) = 0;
+
+  // A multi-line box read and changed a piece at a time, so that a command on
+  // a few lines costs those lines and not the whole text. A row is a line as
+  // the box itself shows it (these boxes do not wrap): the box ends a row at
+  // every CR LF and, depending on the platform, also at a lone LF or at
+  // CR CR LF; a row's text and length leave its break out. An empty text is
+  // one empty row, and a text ending in a break has an empty last row.
+  virtual std::size_t TextLength(Field field) = 0;
+  virtual std::size_t RowCount(Field field) = 0;
+  // The row that holds the character at `position`; a position inside a
+  // break belongs to the row the break ends, the end of the text to the last row.
+  virtual std::size_t RowOf(Field field, std::size_t position) = 0;
+  virtual std::size_t RowStart(Field field, std::size_t row) = 0;
+  virtual std::size_t RowLength(Field field, std::size_t row) = 0;
+  virtual std::wstring RowText(Field field, std::size_t row) = 0;
+  // What is selected; start == end is the caret alone.
+  virtual TextRange GetSelection(Field field) = 0;
+  // Puts `replacement` in place of `range` as one change the box's own undo
+  // takes back. The caret ends up after the replacement.
+  virtual void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) = 0;
+  // Puts the caret at `position`, with nothing selected, and scrolls it into view.
+  virtual void PlaceCaret(Field field, std::size_t position) = 0;
 
   // Shows a modal message box and returns the button that closed it.
   virtual Answer ShowMessage(const Message& message) = 0;

@@ -1,5 +1,7 @@
 #include "editor/win32/MainDesktop.h"
 
+#include <algorithm>
+
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/MessageBoxes.h"
@@ -13,6 +15,9 @@
 namespace editor::win32 {
 
 namespace {
+
+// The room EM_GETLINE can be told of, in the 16 bits it reads it from.
+constexpr std::size_t kLongestRowRead = 0xFFFF;
 
 int ControlId(Field field) {
   switch (field) {
@@ -75,6 +80,65 @@ void MainDesktop::AppendText(Field field, const std::wstring& addition) {
   SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
   const auto now = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
   SendMessageW(box, EM_LINESCROLL, 0, shown - now);
+}
+
+// The rows come from the box's own line messages: each costs the rows it
+// touches, never a copy of the whole text.
+
+std::size_t MainDesktop::TextLength(Field field) {
+  return static_cast<std::size_t>(GetWindowTextLengthW(EditBox(field)));
+}
+
+std::size_t MainDesktop::RowCount(Field field) {
+  return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_GETLINECOUNT, 0, 0));
+}
+
+std::size_t MainDesktop::RowOf(Field field, std::size_t position) {
+  return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_LINEFROMCHAR, position, 0));
+}
+
+std::size_t MainDesktop::RowStart(Field field, std::size_t row) {
+  return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_LINEINDEX, row, 0));
+}
+
+std::size_t MainDesktop::RowLength(Field field, std::size_t row) {
+  // EM_LINELENGTH takes a character of the row, not its number.
+  return static_cast<std::size_t>(
+      SendMessageW(EditBox(field), EM_LINELENGTH, RowStart(field, row), 0));
+}
+
+std::wstring MainDesktop::RowText(Field field, std::size_t row) {
+  const HWND box = EditBox(field);
+  const auto start = RowStart(field, row);
+  const auto length = static_cast<std::size_t>(SendMessageW(box, EM_LINELENGTH, start, 0));
+  // EM_GETLINE is told its room in the buffer's first character, so it reads
+  // at most 65,535 characters; a longer row comes from the whole text.
+  if (length > kLongestRowRead) return ::win32::WindowText(box).substr(start, length);
+  std::wstring text(std::max<std::size_t>(length, 1), L'\0');
+  text[0] = static_cast<wchar_t>(length);
+  const auto copied = SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(std::min(static_cast<std::size_t>(copied), length));
+  return text;
+}
+
+TextRange MainDesktop::GetSelection(Field field) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(EditBox(field), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return TextRange{start, end};
+}
+
+void MainDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
+  const HWND box = EditBox(field);
+  SendMessageW(box, EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+}
+
+void MainDesktop::PlaceCaret(Field field, std::size_t position) {
+  const HWND box = EditBox(field);
+  SendMessageW(box, EM_SETSEL, position, static_cast<LPARAM>(position));
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
 // The modal windows need no care for the focus: when one closes, the main

@@ -14,6 +14,15 @@ class MainDesktop final : public Desktop {
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   void AppendText(Field field, const std::wstring& addition) override;
+  std::size_t TextLength(Field field) override;
+  std::size_t RowCount(Field field) override;
+  std::size_t RowOf(Field field, std::size_t position) override;
+  std::size_t RowStart(Field field, std::size_t row) override;
+  std::size_t RowLength(Field field, std::size_t row) override;
+  std::wstring RowText(Field field, std::size_t row) override;
+  TextRange GetSelection(Field field) override;
+  void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
+  void PlaceCaret(Field field, std::size_t position) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;

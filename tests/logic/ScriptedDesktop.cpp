@@ -11,6 +11,8 @@ namespace testing_desktop {
 namespace {
 
 constexpr wchar_t kLatin1Last = 0xFF;
+constexpr wchar_t kCr = L'\r';
+constexpr wchar_t kLf = L'\n';
 constexpr char kReplacement = '?';
 
 }  // namespace
@@ -87,10 +89,94 @@ std::wstring ScriptedDesktop::GetText(Field field) {
 void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
   ++sets[field];
   texts[field] = value;
+  selections[field] = {};
 }
 
 void ScriptedDesktop::AppendText(Field field, const std::wstring& addition) {
   texts[field] += addition;
+}
+
+std::vector<ScriptedDesktop::Row> ScriptedDesktop::RowsOf(Field field) {
+  const auto& text = texts[field];
+  std::vector<Row> rows;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    std::size_t breakLength = 0;
+    std::size_t kept = 0;  // break characters the row keeps: none
+    if (text[at] == kLf) {
+      breakLength = 1;
+    } else if (text[at] == kCr && at + 1 < text.size() && text[at + 1] == kLf) {
+      breakLength = 2;
+      if (at > start && text[at - 1] == kCr) kept = 1;  // CR CR LF
+    }
+    if (breakLength == 0) continue;
+    rows.push_back(Row{start, at - kept - start});
+    start = at + breakLength;
+    at = start - 1;
+  }
+  rows.push_back(Row{start, text.size() - start});
+  return rows;
+}
+
+ScriptedDesktop::Row ScriptedDesktop::RowAt(Field field, std::size_t row) {
+  const auto rows = RowsOf(field);
+  if (row >= rows.size()) {
+    ADD_FAILURE() << "row " << row << " asked of a text of " << rows.size() << " rows";
+    return Row{texts[field].size(), 0};
+  }
+  return rows[row];
+}
+
+std::size_t ScriptedDesktop::TextLength(Field field) {
+  return texts[field].size();
+}
+
+std::size_t ScriptedDesktop::RowCount(Field field) {
+  return RowsOf(field).size();
+}
+
+std::size_t ScriptedDesktop::RowOf(Field field, std::size_t position) {
+  const auto rows = RowsOf(field);
+  std::size_t row = 0;
+  while (row + 1 < rows.size() && rows[row + 1].start <= position) ++row;
+  return row;
+}
+
+std::size_t ScriptedDesktop::RowStart(Field field, std::size_t row) {
+  return RowAt(field, row).start;
+}
+
+std::size_t ScriptedDesktop::RowLength(Field field, std::size_t row) {
+  return RowAt(field, row).length;
+}
+
+std::wstring ScriptedDesktop::RowText(Field field, std::size_t row) {
+  const auto found = RowAt(field, row);
+  rowCharactersRead[field] += found.length;
+  return texts[field].substr(found.start, found.length);
+}
+
+TextRange ScriptedDesktop::GetSelection(Field field) {
+  return selections[field];
+}
+
+void ScriptedDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
+  auto& text = texts[field];
+  if (range.start > range.end || range.end > text.size()) {
+    ADD_FAILURE() << "replaced [" << range.start << ", " << range.end << ") of a text of "
+                  << text.size() << " characters";
+    return;
+  }
+  replacements.push_back(Replacement{field, range, replacement});
+  text.replace(range.start, range.end - range.start, replacement);
+  const auto after = range.start + replacement.size();
+  selections[field] = {after, after};
+}
+
+void ScriptedDesktop::PlaceCaret(Field field, std::size_t position) {
+  EXPECT_LE(position, texts[field].size()) << "the caret placed past the end";
+  selections[field] = {position, position};
+  caretShownAt[field] = position;
 }
 
 Answer ScriptedDesktop::ShowMessage(const Message& message) {

@@ -49,6 +49,15 @@ class ScriptedDesktop final : public Desktop {
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   void AppendText(Field field, const std::wstring& addition) override;
+  std::size_t TextLength(Field field) override;
+  std::size_t RowCount(Field field) override;
+  std::size_t RowOf(Field field, std::size_t position) override;
+  std::size_t RowStart(Field field, std::size_t row) override;
+  std::size_t RowLength(Field field, std::size_t row) override;
+  std::wstring RowText(Field field, std::size_t row) override;
+  TextRange GetSelection(Field field) override;
+  void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
+  void PlaceCaret(Field field, std::size_t position) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
@@ -64,6 +73,19 @@ class ScriptedDesktop final : public Desktop {
   // How often the commands read or set each text as a whole.
   std::map<Field, int> reads;
   std::map<Field, int> sets;
+  // The boxes' selections: setting a text puts the caret at its start, appending
+  // leaves the selection as it was.
+  std::map<Field, TextRange> selections;
+  // Every range a command replaced, in order, and the characters it read row by row.
+  struct Replacement {
+    Field field;
+    TextRange range;
+    std::wstring replacement;
+  };
+  std::vector<Replacement> replacements;
+  std::map<Field, std::size_t> rowCharactersRead;
+  // Where the caret was last placed and scrolled into view.
+  std::map<Field, std::size_t> caretShownAt;
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path
   std::wstring writeFailure;                      // when not empty, writing fails with it
@@ -75,6 +97,15 @@ class ScriptedDesktop final : public Desktop {
   std::wstring currentFolder = L"C:\\Users\\player\\Lists";
 
  private:
+  // A row of a text as the real box breaks it under Wine: at CR LF, at
+  // CR CR LF (whose first CR the row leaves out) and at a lone LF.
+  struct Row {
+    std::size_t start;
+    std::size_t length;
+  };
+  std::vector<Row> RowsOf(Field field);
+  Row RowAt(Field field, std::size_t row);
+
   struct MessageStep {
     Message message;
     Answer answer;
