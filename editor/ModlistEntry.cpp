@@ -1,13 +1,20 @@
 #include "editor/ModlistEntry.h"
 
+#include <array>
+#include <utility>
+
 #include "common/Text.h"
 
 namespace editor {
 
 namespace {
 
-constexpr std::wstring_view kFieldSeparator = L",";
-constexpr std::wstring_view kDescriptionLineBreak = L"#";
+Message CommaQuestion(std::wstring_view what) {
+  std::wstring question(kCommaQuestionPrefix);
+  question += what;
+  question += kCommaQuestionSuffix;
+  return WarningQuestion(question);
+}
 
 }  // namespace
 
@@ -27,6 +34,18 @@ std::wstring ComposeEntryLine(const EntryFields& fields) {
   return line;
 }
 
+std::optional<std::wstring_view> FieldWithComma(const EntryFields& fields) {
+  const std::array<std::pair<const std::wstring*, std::wstring_view>, 3> asked{{
+      {&fields.modName, kModNameWhat},
+      {&fields.iwad, kIwadWhat},
+      {&fields.parameters, kParametersWhat},
+  }};
+  for (const auto& [value, what] : asked) {
+    if (text::Contains(*value, kFieldSeparator)) return what;
+  }
+  return std::nullopt;
+}
+
 void AddToModlist(Desktop& desktop, EditorState& state) {
   EntryFields fields;
   fields.modName = desktop.GetText(Field::ModName);
@@ -41,6 +60,10 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
   }
   fields.parameters = desktop.GetText(Field::Parameters);
   fields.description = desktop.GetText(Field::Description);
+  if (const auto what = FieldWithComma(fields);
+      what && desktop.ShowMessage(CommaQuestion(*what)) != Answer::Yes) {
+    return;
+  }
 
   desktop.AppendText(Field::Modlist, ComposeEntryLine(fields));
   state.document.MarkChanged();

@@ -143,6 +143,85 @@ INSTANTIATE_TEST_SUITE_P(
                               L"Set the mod name before continuing."}),
     CaseName());
 
+struct CommaCase {
+  const char* name;
+  Field field;
+  std::wstring value;
+  std::wstring what;  // as the question names it
+};
+
+std::wstring CommaQuestionText(const std::wstring& what) {
+  return L"The " + what +
+         L" holds a comma, so Zorvane will read the fields of this entry differently than they "
+         L"were typed.\r\nAdd it anyway?";
+}
+
+class AddToModlistComma : public testing::TestWithParam<CommaCase> {};
+
+// Yes adds the line exactly as without the question; No changes nothing.
+TEST_P(AddToModlistComma, IsAskedAboutAndAddedOnlyOnYes) {
+  for (const auto answer : {Answer::Yes, Answer::No}) {
+    SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+    ScriptedDesktop desktop;
+    editor::EditorState state;
+    Fill(desktop, L"Castle", L"DOOM2.WAD");
+    desktop.texts[GetParam().field] = GetParam().value;
+    const auto before = desktop.texts;
+    const auto line = editor::ComposeEntryLine(
+        {desktop.texts[Field::ModName], desktop.texts[Field::Iwad],
+         desktop.texts[Field::Parameters], desktop.texts[Field::Description]});
+    desktop.ExpectMessage(Message{CommaQuestionText(GetParam().what), L"Plenvar", 0x30 | 0x4},
+                          answer);
+    editor::AddToModlist(desktop, state);
+    if (answer == Answer::Yes) {
+      EXPECT_EQ(desktop.texts[Field::Modlist], before.at(Field::Modlist) + line);
+      EXPECT_EQ(desktop.texts[Field::ModName], L"");
+      EXPECT_TRUE(state.document.MarkedChanged());
+    } else {
+      EXPECT_EQ(desktop.texts, before);
+      EXPECT_FALSE(state.document.MarkedChanged());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AddToModlistComma,
+    testing::Values(CommaCase{"InTheModName", Field::ModName, L"Castle, part 2", L"mod name"},
+                    CommaCase{"InTheIwadName", Field::Iwad, L"DOOM2,WAD", L"IWAD name"},
+                    CommaCase{"InTheParameters", Field::Parameters, L"-file a.wad,b.wad ",
+                              L"command line parameters"},
+                    CommaCase{"ACommaAlone", Field::ModName, L",", L"mod name"}),
+    CaseName());
+
+TEST(AddToModlistComma, NamesTheFirstFieldThatHoldsOne) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  Fill(desktop, L"Castle", L"DOOM,2");
+  desktop.texts[Field::Parameters] = L"-x,y ";
+  desktop.ExpectMessage(WarningQuestion(CommaQuestionText(L"IWAD name")), Answer::No);
+  editor::AddToModlist(desktop, state);
+
+  desktop.texts[Field::ModName] = L"A,B";
+  desktop.ExpectMessage(WarningQuestion(CommaQuestionText(L"mod name")), Answer::No);
+  editor::AddToModlist(desktop, state);
+}
+
+TEST(AddToModlistComma, IsNotAskedForTheDescriptionNorBeforeTheTwoChecks) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  Fill(desktop, L"Castle", L"DOOM2.WAD");
+  desktop.texts[Field::Description] = L"fast, hard";
+  editor::AddToModlist(desktop, state);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"Old,DOOM.WAD\r\nCastle,DOOM2.WAD,-avg,fast, hard\r\n");
+
+  Fill(desktop, L"", L"DOOM,2");
+  desktop.ExpectMessage(ErrorBox(L"Set the mod name before continuing."));
+  editor::AddToModlist(desktop, state);
+  Fill(desktop, L"A,B", L"");
+  desktop.ExpectMessage(ErrorBox(L"Select the Doom IWAD before continuing."));
+  editor::AddToModlist(desktop, state);
+}
+
 TEST(AddToModlist, ErrorBoxIsTitledErrorWithCriticalIconAndOk) {
   const auto box = ErrorBox(L"Set the mod name before continuing.");
   EXPECT_EQ(box.title, L"Error");

@@ -1,0 +1,54 @@
+#include "editor/EntryLineReading.h"
+
+#include "common/Text.h"
+
+namespace editor {
+
+namespace {
+
+constexpr wchar_t kParametersMark = L'-';
+
+// The text up to the next separator, and whether one followed it; `rest`
+// moves past both.
+std::wstring_view NextField(std::wstring_view& rest, bool& separated) {
+  const auto at = rest.find(kFieldSeparator);
+  separated = at != std::wstring_view::npos;
+  const auto field = rest.substr(0, at);
+  rest = separated ? rest.substr(at + kFieldSeparator.size()) : std::wstring_view();
+  return field;
+}
+
+std::wstring DescriptionOf(std::wstring_view written) {
+  return text::ReplaceAll(written, kDescriptionLineBreak, text::kCrLf);
+}
+
+}  // namespace
+
+std::optional<EntryFields> ReadEntryLine(std::wstring_view line) {
+  std::wstring_view rest = line;
+  bool separated = false;
+  EntryFields fields;
+  fields.modName = NextField(rest, separated);
+  if (!separated) return std::nullopt;
+  fields.iwad = NextField(rest, separated);
+  if (!separated) return fields;
+  if (!rest.starts_with(kParametersMark)) {
+    fields.description = DescriptionOf(rest);
+    return fields;
+  }
+  fields.parameters = NextField(rest, separated);
+  fields.parameters += text::kSpace;
+  if (separated) fields.description = DescriptionOf(rest);
+  return fields;
+}
+
+EditableEntry ReadEditableEntry(std::wstring_view line) {
+  auto fields = ReadEntryLine(line);
+  if (!fields) return EditableEntry{LineReading::NotAnEntry, {}};
+  const bool written = !fields->modName.empty() && !fields->iwad.empty() &&
+                       ComposeEntryLine(*fields) == std::wstring(line) + std::wstring(text::kCrLf);
+  if (!written) return EditableEntry{LineReading::WouldChange, {}};
+  return EditableEntry{LineReading::Taken, std::move(*fields)};
+}
+
+}  // namespace editor

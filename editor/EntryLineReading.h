@@ -1,0 +1,38 @@
+// A line of the mod list read back into the four entry fields: the reverse of
+// ComposeEntryLine, with the fields Zorvane sees when it splits the line at
+// its commas.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "editor/ModlistEntry.h"
+
+namespace editor {
+
+// The fields of `line` (without its CR LF): the name is the text up to the
+// first comma, the IWAD the text up to the next comma or the end. A third
+// field that starts with "-" is the parameters, up to the next comma, and
+// what follows that comma the description; a third field that does not
+// start with "-" begins the description, which runs to the end of the line.
+// The parameters get the one space at their end that the option menu leaves
+// there; every "#" of the description becomes CR LF. Nothing for a line with
+// no comma: it is not an entry.
+std::optional<EntryFields> ReadEntryLine(std::wstring_view line);
+
+enum class LineReading {
+  Taken,        // the fields give back exactly this line
+  NotAnEntry,   // no comma
+  WouldChange,  // Add to Modlist could not have written it
+};
+
+struct EditableEntry {
+  LineReading reading = LineReading::NotAnEntry;
+  EntryFields fields;  // when taken
+};
+
+// Takes only a line that Add to Modlist could have written: its name and
+// IWAD are not empty, and its fields compose to the very same line.
+EditableEntry ReadEditableEntry(std::wstring_view line);
+
+}  // namespace editor
