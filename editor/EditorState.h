@@ -2,12 +2,19 @@
 // are handed it with the desktop; the desktop itself keeps nothing.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "editor/ModlistDocument.h"
 
 namespace editor {
 
 struct EditorState {
   ModlistDocument document;
+  // The number of the line Edit Entry took out of the list, where the next
+  // Add to Modlist puts the entry back. Forgotten by that add, by Open
+  // Modlist and when the list is cleared after a save.
+  std::optional<std::size_t> putBackLine;
 };
 
 }  // namespace editor

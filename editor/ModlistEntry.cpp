@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Text.h"
+#include "editor/ModlistLines.h"
 
 namespace editor {
 
@@ -14,6 +15,24 @@ Message CommaQuestion(std::wstring_view what) {
   question += what;
   question += kCommaQuestionSuffix;
   return WarningQuestion(question);
+}
+
+// Puts `line` (with its CR LF) back as line number `number` of the list, or
+// at its end when the list has fewer lines by now; the caret goes to its
+// start. At the end of a list whose last line has no CR LF it gets one
+// first, so the entry stays a line of its own.
+void PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
+  ModlistLines lines(desktop);
+  std::wstring replacement = line;
+  std::size_t at = 0;
+  if (const auto start = lines.StartOfLine(number)) {
+    at = *start;
+  } else {
+    at = lines.Length();
+    if (at > 0 && !lines.EndsInBreak()) replacement.insert(0, text::kCrLf);
+  }
+  desktop.ReplaceRange(Field::Modlist, {at, at}, replacement);
+  desktop.PlaceCaret(Field::Modlist, at + replacement.size() - line.size());
 }
 
 }  // namespace
@@ -65,7 +84,13 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
     return;
   }
 
-  desktop.AppendText(Field::Modlist, ComposeEntryLine(fields));
+  const auto line = ComposeEntryLine(fields);
+  if (state.putBackLine) {
+    PutBack(desktop, *state.putBackLine, line);
+    state.putBackLine.reset();
+  } else {
+    desktop.AppendText(Field::Modlist, line);
+  }
   state.document.MarkChanged();
   for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
     desktop.SetText(field, {});

@@ -46,7 +46,9 @@ std::wstring ComposeEntryLine(const EntryFields& fields);
 std::optional<std::wstring_view> FieldWithComma(const EntryFields& fields);
 
 // Checks the name, then the IWAD, then asks about a comma that would move
-// the fields; appends the line and empties the four fields.
+// the fields; appends the line and empties the four fields. After Edit Entry
+// the line goes back where the edited one was taken out instead, with the
+// caret at its start.
 void AddToModlist(Desktop& desktop, EditorState& state);
 
 }  // namespace editor

@@ -68,12 +68,14 @@ void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& p
   if (current.empty()) {
     desktop.SetText(Field::Modlist, *opened);
     state.document.SavedOrOpened(path, *opened);
+    state.putBackLine.reset();
     return;
   }
   switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
     case Answer::Yes:
       desktop.SetText(Field::Modlist, *opened);
       state.document.SavedOrOpened(path, *opened);
+      state.putBackLine.reset();
       return;
     case Answer::No:
       // Nothing to add from an empty file, not even a line break.
@@ -83,6 +85,7 @@ void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& p
                            (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened);
       }
       state.document.AppendedFrom(path);
+      state.putBackLine.reset();
       return;
     default:
       return;  // Cancel changes nothing

@@ -1,0 +1,137 @@
+#include "editor/EntryCommands.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/Text.h"
+#include "editor/EntryLineReading.h"
+#include "editor/ModlistLines.h"
+
+namespace editor {
+
+namespace {
+
+constexpr Field kBox = Field::Modlist;
+constexpr std::array kEntryFields{Field::ModName, Field::Iwad, Field::Parameters,
+                                  Field::Description};
+
+// The line that holds the caret, and how far into it the caret is; nothing,
+// after the error box, when the line is empty.
+struct CaretEntry {
+  ModlistLine line;
+  std::size_t column = 0;
+};
+
+std::optional<CaretEntry> EntryAtCaret(Desktop& desktop, ModlistLines& lines) {
+  const auto caret = desktop.GetSelection(kBox).start;
+  const auto line = lines.LineAt(caret);
+  if (line.IsEmpty()) {
+    desktop.ShowMessage(ErrorBox(kCaretOnEntryFirst));
+    return std::nullopt;
+  }
+  return CaretEntry{line, std::min(caret, line.text.end) - line.text.start};
+}
+
+std::size_t LengthOf(const ModlistLine& line) {
+  return line.text.end - line.text.start;
+}
+
+void Change(Desktop& desktop, EditorState& state, TextRange range, const std::wstring& replacement,
+            std::size_t caret) {
+  desktop.ReplaceRange(kBox, range, replacement);
+  desktop.PlaceCaret(kBox, caret);
+  state.document.MarkChanged();
+}
+
+// Takes the line out with its CR LF, or a last line without one with the CR
+// LF before it.
+void RemoveLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
+                const ModlistLine& line) {
+  const auto before = lines.LineBefore(line);
+  const auto newLastStart = before ? before->text.start : 0;
+  if (line.endsInBreak) {
+    const bool wasLast = !lines.LineAfter(line);
+    Change(desktop, state, {line.text.start, line.text.end + text::kCrLf.size()}, {},
+           wasLast ? newLastStart : line.text.start);
+    return;
+  }
+  const auto start = before ? line.text.start - text::kCrLf.size() : line.text.start;
+  Change(desktop, state, {start, line.text.end}, {}, newLastStart);
+}
+
+bool AllEmpty(Desktop& desktop) {
+  return std::all_of(kEntryFields.begin(), kEntryFields.end(),
+                     [&desktop](Field field) { return desktop.GetText(field).empty(); });
+}
+
+}  // namespace
+
+void EditEntry(Desktop& desktop, EditorState& state) {
+  ModlistLines lines(desktop);
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return;
+  const auto& line = caret->line;
+  const auto entry = ReadEditableEntry(lines.TextOf(line));
+  if (entry.reading == LineReading::NotAnEntry) {
+    desktop.ShowMessage(ErrorBox(kCaretOnEntryFirst));
+    return;
+  }
+  if (entry.reading == LineReading::WouldChange) {
+    desktop.ShowMessage(ErrorBox(kCannotEditLine));
+    return;
+  }
+  if (!AllEmpty(desktop) &&
+      desktop.ShowMessage(WarningQuestion(kReplaceFieldsQuestion)) != Answer::Yes) {
+    return;
+  }
+  desktop.SetText(Field::ModName, entry.fields.modName);
+  desktop.SetText(Field::Iwad, entry.fields.iwad);
+  desktop.SetText(Field::Parameters, entry.fields.parameters);
+  desktop.SetText(Field::Description, entry.fields.description);
+  RemoveLine(desktop, state, lines, line);
+  state.putBackLine = line.firstRow;
+}
+
+void DuplicateEntry(Desktop& desktop, EditorState& state) {
+  ModlistLines lines(desktop);
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return;
+  const auto& line = caret->line;
+  Change(desktop, state, {line.text.end, line.text.end},
+         std::wstring(text::kCrLf) + lines.TextOf(line), line.text.end + text::kCrLf.size());
+}
+
+void MoveEntryUp(Desktop& desktop, EditorState& state) {
+  ModlistLines lines(desktop);
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return;
+  const auto& line = caret->line;
+  const auto before = lines.LineBefore(line);
+  if (!before) return;
+  Change(desktop, state, {before->text.start, line.text.end},
+         lines.TextOf(line) + std::wstring(text::kCrLf) + lines.TextOf(*before),
+         before->text.start + caret->column);
+}
+
+void MoveEntryDown(Desktop& desktop, EditorState& state) {
+  ModlistLines lines(desktop);
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return;
+  const auto& line = caret->line;
+  const auto after = lines.LineAfter(line);
+  if (!after) return;
+  Change(desktop, state, {line.text.start, after->text.end},
+         lines.TextOf(*after) + std::wstring(text::kCrLf) + lines.TextOf(line),
+         line.text.start + LengthOf(*after) + text::kCrLf.size() + caret->column);
+}
+
+void DeleteEntry(Desktop& desktop, EditorState& state) {
+  ModlistLines lines(desktop);
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return;
+  RemoveLine(desktop, state, lines, caret->line);
+}
+
+}  // namespace editor
