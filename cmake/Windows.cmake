@@ -84,6 +84,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/ClosingTest.cpp
     tests/win32/DocumentTest.cpp
     tests/win32/Driver.cpp
+    tests/win32/EntryCommandsTest.cpp
     tests/win32/FileDropTest.cpp
     tests/win32/FaultsToldTest.cpp
     tests/win32/FileOptionsTest.cpp

@@ -23,6 +23,12 @@ inline constexpr std::wstring_view kParametersButtonHint = L"Add a command-line 
 inline constexpr std::wstring_view kFileMenu = L"&File";
 inline constexpr std::wstring_view kFileOpenModlistItem = L"&Open Modlist...\tCtrl+O";
 inline constexpr std::wstring_view kFileExitItem = L"E&xit";
+inline constexpr std::wstring_view kEditMenu = L"&Edit";
+inline constexpr std::wstring_view kEditEntryItem = L"&Edit Entry\tCtrl+E";
+inline constexpr std::wstring_view kEditDuplicateEntryItem = L"&Duplicate Entry\tCtrl+D";
+inline constexpr std::wstring_view kEditMoveEntryUpItem = L"Move Entry &Up\tAlt+Up";
+inline constexpr std::wstring_view kEditMoveEntryDownItem = L"Move Entry Do&wn\tAlt+Down";
+inline constexpr std::wstring_view kEditDeleteEntryItem = L"De&lete Entry";
 inline constexpr std::wstring_view kHelpMenu = L"&Help";
 inline constexpr std::wstring_view kHelpAboutItem = L"&About";
 

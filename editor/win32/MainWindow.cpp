@@ -18,6 +18,7 @@
 #include "editor/CommandLine.h"
 #include "editor/DropCommand.h"
 #include "editor/EditorState.h"
+#include "editor/EntryCommands.h"
 #include "editor/IwadChooser.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
@@ -53,9 +54,29 @@ PlantedFaults planted;
 // WM_COMMAND's notification code for a command that came from an accelerator.
 constexpr int kFromAccelerator = 1;
 
+// The Edit menu's items, in order; a separator stands before Delete Entry.
+HMENU CreateEditMenu() {
+  const HMENU edit = CreatePopupMenu();
+  const struct {
+    int id;
+    std::wstring_view text;
+  } items[] = {{ids::kMnuEditEntry, kEditEntryItem},
+               {ids::kMnuEditDuplicateEntry, kEditDuplicateEntryItem},
+               {ids::kMnuEditMoveEntryUp, kEditMoveEntryUpItem},
+               {ids::kMnuEditMoveEntryDown, kEditMoveEntryDownItem}};
+  for (const auto& item : items) {
+    AppendMenuW(edit, MF_STRING, item.id, std::wstring(item.text).c_str());
+  }
+  AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(edit, MF_STRING, ids::kMnuEditDeleteEntry,
+              std::wstring(kEditDeleteEntryItem).c_str());
+  return edit;
+}
+
 ::win32::UniqueMenu CreateMenuBar() {
   ::win32::UniqueMenu bar(CreateMenu());
   const HMENU file = CreatePopupMenu();
+  const HMENU edit = CreateEditMenu();
   const HMENU help = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, ids::kMnuFileOpenModlist,
               std::wstring(kFileOpenModlistItem).c_str());
@@ -64,6 +85,8 @@ constexpr int kFromAccelerator = 1;
   AppendMenuW(help, MF_STRING, ids::kMnuHelpAbout, std::wstring(kHelpAboutItem).c_str());
   AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(file),
               std::wstring(kFileMenu).c_str());
+  AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit),
+              std::wstring(kEditMenu).c_str());
   AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(help),
               std::wstring(kHelpMenu).c_str());
   return bar;
@@ -116,6 +139,21 @@ void RunCommand(HWND window, WindowState& state, int id) {
       return;
     case ids::kMnuFileOpenModlist:
       OpenModlist(desktop, state.editor);
+      return;
+    case ids::kMnuEditEntry:
+      EditEntry(desktop, state.editor);
+      return;
+    case ids::kMnuEditDuplicateEntry:
+      DuplicateEntry(desktop, state.editor);
+      return;
+    case ids::kMnuEditMoveEntryUp:
+      MoveEntryUp(desktop, state.editor);
+      return;
+    case ids::kMnuEditMoveEntryDown:
+      MoveEntryDown(desktop, state.editor);
+      return;
+    case ids::kMnuEditDeleteEntry:
+      DeleteEntry(desktop, state.editor);
       return;
     case ids::kMnuFileExit:
       OnClose(window, state);

@@ -23,6 +23,12 @@ inline constexpr int kCmdCreateModlist = 113;
 inline constexpr int kMnuFileExit = 200;
 inline constexpr int kMnuHelpAbout = 201;
 inline constexpr int kMnuFileOpenModlist = 202;
+// The Edit menu: the commands on the entry that holds the caret in the list.
+inline constexpr int kMnuEditEntry = 210;
+inline constexpr int kMnuEditDuplicateEntry = 211;
+inline constexpr int kMnuEditMoveEntryUp = 212;
+inline constexpr int kMnuEditMoveEntryDown = 213;
+inline constexpr int kMnuEditDeleteEntry = 214;
 // The eight option items, in the order of the option table.
 inline constexpr int kMnuCommandLineParametersFirst = 300;
 

@@ -15,6 +15,8 @@ namespace {
 // The keys that work from every control of the window.
 constexpr ACCEL kAccelerators[] = {
     {FCONTROL | FVIRTKEY, 'O', ids::kMnuFileOpenModlist},
+    {FCONTROL | FVIRTKEY, 'E', ids::kMnuEditEntry},
+    {FCONTROL | FVIRTKEY, 'D', ids::kMnuEditDuplicateEntry},
 };
 
 // Made on first use and kept for the life of the program.
@@ -30,6 +32,18 @@ bool IsMultiLineBoxOf(HWND window, HWND control) {
          (style & ES_MULTILINE) != 0;
 }
 
+// Alt+Up and Alt+Down move the entry, but only in the mod list box: elsewhere
+// they keep their own meaning (Alt+Down opens the IWAD list).
+void MoveEntryOnAltArrow(HWND window, const MSG& message) {
+  if (message.message != WM_SYSKEYDOWN || (message.wParam != VK_UP && message.wParam != VK_DOWN) ||
+      message.hwnd != GetDlgItem(window, ids::kTxtModlist)) {
+    return;
+  }
+  const int command =
+      message.wParam == VK_UP ? ids::kMnuEditMoveEntryUp : ids::kMnuEditMoveEntryDown;
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);  // as the menu item sends it
+}
+
 }  // namespace
 
 void DispatchProgramMessage(HWND window, MSG& message) {
@@ -40,6 +54,9 @@ void DispatchProgramMessage(HWND window, MSG& message) {
         IsMultiLineBoxOf(window, message.hwnd)) {
       return;
     }
+    // The key still goes on to the box, and from there to the system's own
+    // handling of keys pressed with Alt, as any other such key does.
+    MoveEntryOnAltArrow(window, message);
     // Before the dialog-style keys, so that the shortcuts work from every control.
     const HACCEL accelerators = Accelerators();
     if (accelerators && (message.hwnd == window || IsChild(window, message.hwnd)) &&

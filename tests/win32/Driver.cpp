@@ -231,6 +231,50 @@ void PostKey(HWND target, WPARAM key) {
   PostMessageW(target, WM_KEYUP, key, kReleased);
 }
 
+namespace {
+
+// The keys whose release the thread has not taken from its queue yet.
+std::vector<WORD> keysAwaited;
+
+LRESULT CALLBACK OnKeyTaken(int code, WPARAM key, LPARAM flags) {
+  constexpr LPARAM kGoingUp = static_cast<LPARAM>(0x80000000);
+  if (code == HC_ACTION && (flags & kGoingUp) != 0) {
+    const auto found = std::find(keysAwaited.begin(), keysAwaited.end(), static_cast<WORD>(key));
+    if (found != keysAwaited.end()) keysAwaited.erase(found);
+  }
+  return CallNextHookEx(nullptr, code, key, flags);
+}
+
+}  // namespace
+
+bool PressChord(HWND mainWindow, const std::vector<WORD>& modifiers, WORD key) {
+  std::vector<INPUT> events;
+  const auto press = [&events](WORD virtualKey, DWORD flags) {
+    INPUT event{};
+    event.type = INPUT_KEYBOARD;
+    event.ki.wVk = virtualKey;
+    event.ki.dwFlags = flags;
+    events.push_back(event);
+  };
+  for (const WORD modifier : modifiers) press(modifier, 0);
+  press(key, 0);
+  press(key, KEYEVENTF_KEYUP);
+  for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier) {
+    press(*modifier, KEYEVENTF_KEYUP);
+  }
+  // The keyboard hook sees each key as the thread takes it from its queue,
+  // inside a modal loop too.
+  keysAwaited = modifiers;
+  keysAwaited.push_back(key);
+  const HHOOK hook = SetWindowsHookExW(WH_KEYBOARD, OnKeyTaken, nullptr, GetCurrentThreadId());
+  const auto count = static_cast<UINT>(events.size());
+  const bool sent = SendInput(count, events.data(), sizeof(INPUT)) == count;
+  const bool seen = sent && PumpUntil(mainWindow, [] { return keysAwaited.empty(); });
+  PumpUntilIdle(mainWindow);
+  UnhookWindowsHookEx(hook);
+  return seen;
+}
+
 TempFolder::TempFolder() {
   wchar_t base[MAX_PATH] = {};
   GetTempPathW(MAX_PATH, base);

@@ -49,6 +49,13 @@ bool WaitUntilAnswering(HWND window, DWORD limit = kWaitLimit);
 // A key pressed and released, posted to `target` as the keyboard gives it.
 void PostKey(HWND target, WPARAM key);
 
+// A key pressed on the real keyboard while `modifiers` are held (SendInput),
+// on the thread that owns the windows: it goes where the focus is, with the
+// modifiers' state as the system keeps it. Handles the messages as the
+// program's loop does until the thread has seen the key go down and every key
+// come up again, and everything that caused; false if it did not.
+bool PressChord(HWND mainWindow, const std::vector<WORD>& modifiers, WORD key);
+
 std::wstring ClassOf(HWND window);
 std::wstring TextOf(HWND window);
 RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in parent client pixels
