@@ -104,12 +104,13 @@ class Desktop {
   // break belongs to the row the break ends, the end of the text to the last row.
   virtual std::size_t RowOf(Field field, std::size_t position) = 0;
   virtual std::size_t RowStart(Field field, std::size_t row) = 0;
-  virtual std::size_t RowLength(Field field, std::size_t row) = 0;
+  // The length of the row that holds the character at `position`.
+  virtual std::size_t RowLengthAt(Field field, std::size_t position) = 0;
   virtual std::wstring RowText(Field field, std::size_t row) = 0;
   // What is selected; start == end is the caret alone.
   virtual TextRange GetSelection(Field field) = 0;
   // Puts `replacement` in place of `range` as one change the box's own undo
-  // takes back. The caret ends up after the replacement.
+  // takes back. The caret ends up after the replacement, scrolled into view.
   virtual void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) = 0;
   // Puts the caret at `position`, with nothing selected, and scrolls it into view.
   virtual void PlaceCaret(Field field, std::size_t position) = 0;

@@ -38,11 +38,31 @@ std::size_t LengthOf(const ModlistLine& line) {
   return line.text.end - line.text.start;
 }
 
-void Change(Desktop& desktop, EditorState& state, TextRange range, const std::wstring& replacement,
+struct Replacement {
+  TextRange range;
+  std::wstring text;
+};
+
+void Change(Desktop& desktop, EditorState& state, const Replacement& replacement,
             std::size_t caret) {
-  desktop.ReplaceRange(kBox, range, replacement);
-  desktop.PlaceCaret(kBox, caret);
+  desktop.ReplaceRange(kBox, replacement.range, replacement.text);
+  // Where the box left its caret it has scrolled it into view already.
+  if (caret != replacement.range.start + replacement.text.size()) desktop.PlaceCaret(kBox, caret);
   state.document.MarkChanged();
+}
+
+// Two neighbouring lines, `first` above `second`, the other way round. The
+// box leaves its caret at the end of what it put in and scrolls to it; taking
+// the CR LF after the pair in too (where there is one) leaves it at the start
+// of a row, so the view does not move sideways to the end of a long line.
+Replacement Swapped(ModlistLines& lines, const ModlistLine& first, const ModlistLine& second) {
+  Replacement swapped{{first.text.start, second.text.end},
+                      lines.TextOf(second) + std::wstring(text::kCrLf) + lines.TextOf(first)};
+  if (second.endsInBreak) {
+    swapped.range.end += text::kCrLf.size();
+    swapped.text += text::kCrLf;
+  }
+  return swapped;
 }
 
 // Takes the line out with its CR LF, or a last line without one with the CR
@@ -53,12 +73,12 @@ void RemoveLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
   const auto newLastStart = before ? before->text.start : 0;
   if (line.endsInBreak) {
     const bool wasLast = !lines.LineAfter(line);
-    Change(desktop, state, {line.text.start, line.text.end + text::kCrLf.size()}, {},
+    Change(desktop, state, {{line.text.start, line.text.end + text::kCrLf.size()}, {}},
            wasLast ? newLastStart : line.text.start);
     return;
   }
   const auto start = before ? line.text.start - text::kCrLf.size() : line.text.start;
-  Change(desktop, state, {start, line.text.end}, {}, newLastStart);
+  Change(desktop, state, {{start, line.text.end}, {}}, newLastStart);
 }
 
 bool AllEmpty(Desktop& desktop) {
@@ -99,8 +119,10 @@ void DuplicateEntry(Desktop& desktop, EditorState& state) {
   const auto caret = EntryAtCaret(desktop, lines);
   if (!caret) return;
   const auto& line = caret->line;
-  Change(desktop, state, {line.text.end, line.text.end},
-         std::wstring(text::kCrLf) + lines.TextOf(line), line.text.end + text::kCrLf.size());
+  // The copy goes in before the line, which gives the same text and leaves
+  // the box's caret at the start of the second of the two.
+  const auto copy = lines.TextOf(line) + std::wstring(text::kCrLf);
+  Change(desktop, state, {{line.text.start, line.text.start}, copy}, line.text.start + copy.size());
 }
 
 void MoveEntryUp(Desktop& desktop, EditorState& state) {
@@ -110,9 +132,7 @@ void MoveEntryUp(Desktop& desktop, EditorState& state) {
   const auto& line = caret->line;
   const auto before = lines.LineBefore(line);
   if (!before) return;
-  Change(desktop, state, {before->text.start, line.text.end},
-         lines.TextOf(line) + std::wstring(text::kCrLf) + lines.TextOf(*before),
-         before->text.start + caret->column);
+  Change(desktop, state, Swapped(lines, *before, line), before->text.start + caret->column);
 }
 
 void MoveEntryDown(Desktop& desktop, EditorState& state) {
@@ -122,8 +142,7 @@ void MoveEntryDown(Desktop& desktop, EditorState& state) {
   const auto& line = caret->line;
   const auto after = lines.LineAfter(line);
   if (!after) return;
-  Change(desktop, state, {line.text.start, after->text.end},
-         lines.TextOf(*after) + std::wstring(text::kCrLf) + lines.TextOf(line),
+  Change(desktop, state, Swapped(lines, line, *after),
          line.text.start + LengthOf(*after) + text::kCrLf.size() + caret->column);
 }
 

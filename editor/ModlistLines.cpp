@@ -18,38 +18,34 @@ bool EndsALine(std::size_t breakLength) {
 
 }  // namespace
 
-std::size_t ModlistLines::BreakAfter(std::size_t row, std::size_t rowStart) {
-  return desktop_.RowStart(kBox, row + 1) - rowStart - desktop_.RowLength(kBox, row);
+ModlistLines::Row ModlistLines::RowAt(std::size_t row) {
+  if (const auto known = rows_.find(row); known != rows_.end()) return known->second;
+  const auto start = desktop_.RowStart(kBox, row);
+  const Row found{start, start + desktop_.RowLengthAt(kBox, start)};
+  rows_.emplace(row, found);
+  return found;
+}
+
+std::size_t ModlistLines::RowCount() {
+  if (!rowCount_) rowCount_ = desktop_.RowCount(kBox);
+  return *rowCount_;
+}
+
+std::size_t ModlistLines::BreakAfter(std::size_t row) {
+  return RowAt(row + 1).start - RowAt(row).end;
 }
 
 ModlistLine ModlistLines::LineOfRow(std::size_t row) {
   ModlistLine line;
   line.firstRow = row;
-  line.text.start = desktop_.RowStart(kBox, row);
-  while (line.firstRow > 0) {
-    const auto before = desktop_.RowStart(kBox, line.firstRow - 1);
-    if (EndsALine(BreakAfter(line.firstRow - 1, before))) break;
-    --line.firstRow;
-    line.text.start = before;
-  }
-  const auto rows = desktop_.RowCount(kBox);
+  while (line.firstRow > 0 && !EndsALine(BreakAfter(line.firstRow - 1))) --line.firstRow;
+  line.text.start = RowAt(line.firstRow).start;
   line.lastRow = row;
-  auto rowStart = line.firstRow == row ? line.text.start : desktop_.RowStart(kBox, row);
-  for (;;) {
-    const auto rowEnd = rowStart + desktop_.RowLength(kBox, line.lastRow);
-    if (line.lastRow + 1 >= rows) {
-      line.text.end = rowEnd;
-      return line;
-    }
-    const auto next = desktop_.RowStart(kBox, line.lastRow + 1);
-    if (EndsALine(next - rowEnd)) {
-      line.text.end = next - kLineBreakLength;
-      line.endsInBreak = true;
-      return line;
-    }
-    ++line.lastRow;
-    rowStart = next;
-  }
+  while (line.lastRow + 1 < RowCount() && !EndsALine(BreakAfter(line.lastRow))) ++line.lastRow;
+  line.endsInBreak = line.lastRow + 1 < RowCount();
+  line.text.end =
+      line.endsInBreak ? RowAt(line.lastRow + 1).start - kLineBreakLength : RowAt(line.lastRow).end;
+  return line;
 }
 
 std::optional<ModlistLine> ModlistLines::LineBefore(const ModlistLine& line) {
@@ -76,18 +72,17 @@ std::wstring ModlistLines::TextOf(const ModlistLine& line) {
 }
 
 std::optional<std::size_t> ModlistLines::StartOfLine(std::size_t number) {
-  if (number >= desktop_.RowCount(kBox)) return std::nullopt;
+  if (number >= RowCount()) return std::nullopt;
   const auto line = LineOfRow(number);
   if (!line.endsInBreak && line.IsEmpty()) return std::nullopt;
   return line.text.start;
 }
 
 bool ModlistLines::EndsInBreak() {
-  const auto rows = desktop_.RowCount(kBox);
+  const auto rows = RowCount();
   if (rows < 2) return false;
-  const auto last = rows - 1;
-  if (desktop_.RowLength(kBox, last) != 0) return false;
-  return EndsALine(BreakAfter(last - 1, desktop_.RowStart(kBox, last - 1)));
+  const auto last = RowAt(rows - 1);
+  return last.start == last.end && EndsALine(BreakAfter(rows - 2));
 }
 
 }  // namespace editor

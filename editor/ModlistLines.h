@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ struct ModlistLine {
   bool IsEmpty() const { return text.start == text.end; }
 };
 
+// Made for one command: it keeps what it has read of the rows, so it is used
+// only before the command changes the list.
 class ModlistLines {
  public:
   explicit ModlistLines(Desktop& desktop) : desktop_(desktop) {}
@@ -51,10 +54,19 @@ class ModlistLines {
  private:
   static constexpr Field kBox = Field::Modlist;
 
+  struct Row {
+    std::size_t start = 0;
+    std::size_t end = 0;  // before its break
+  };
+  Row RowAt(std::size_t row);
+  std::size_t RowCount();
+
   // The characters between the end of row `row` and the start of the next.
-  std::size_t BreakAfter(std::size_t row, std::size_t rowStart);
+  std::size_t BreakAfter(std::size_t row);
 
   Desktop& desktop_;
+  std::map<std::size_t, Row> rows_;
+  std::optional<std::size_t> rowCount_;
 };
 
 }  // namespace editor

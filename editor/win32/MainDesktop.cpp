@@ -16,8 +16,10 @@ namespace editor::win32 {
 
 namespace {
 
-// The room EM_GETLINE can be told of, in the 16 bits it reads it from.
+// The room EM_GETLINE can be told of, in the 16 bits it reads it from, and
+// the room it gets first, enough for most rows of a mod list.
 constexpr std::size_t kLongestRowRead = 0xFFFF;
+constexpr std::size_t kFirstRowRead = 512;
 
 int ControlId(Field field) {
   switch (field) {
@@ -101,23 +103,30 @@ std::size_t MainDesktop::RowStart(Field field, std::size_t row) {
   return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_LINEINDEX, row, 0));
 }
 
-std::size_t MainDesktop::RowLength(Field field, std::size_t row) {
-  // EM_LINELENGTH takes a character of the row, not its number.
-  return static_cast<std::size_t>(
-      SendMessageW(EditBox(field), EM_LINELENGTH, RowStart(field, row), 0));
+std::size_t MainDesktop::RowLengthAt(Field field, std::size_t position) {
+  return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_LINELENGTH, position, 0));
 }
 
 std::wstring MainDesktop::RowText(Field field, std::size_t row) {
   const HWND box = EditBox(field);
-  const auto start = RowStart(field, row);
-  const auto length = static_cast<std::size_t>(SendMessageW(box, EM_LINELENGTH, start, 0));
-  // EM_GETLINE is told its room in the buffer's first character, so it reads
-  // at most 65,535 characters; a longer row comes from the whole text.
-  if (length > kLongestRowRead) return ::win32::WindowText(box).substr(start, length);
-  std::wstring text(std::max<std::size_t>(length, 1), L'\0');
-  text[0] = static_cast<wchar_t>(length);
-  const auto copied = SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data()));
-  text.resize(std::min(static_cast<std::size_t>(copied), length));
+  // EM_GETLINE is told its room in the buffer's first character. Most rows
+  // fit the first try; a longer one is read again at its length, and one of
+  // more than 65,535 characters, more than that room can say, comes from the
+  // whole text.
+  std::wstring text(kFirstRowRead, L'\0');
+  text[0] = static_cast<wchar_t>(kFirstRowRead);
+  auto copied = static_cast<std::size_t>(
+      SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data())));
+  if (copied == kFirstRowRead) {
+    const auto start = RowStart(field, row);
+    const auto length = RowLengthAt(field, start);
+    if (length > kLongestRowRead) return ::win32::WindowText(box).substr(start, length);
+    text.assign(std::max<std::size_t>(length, 1), L'\0');
+    text[0] = static_cast<wchar_t>(length);
+    copied = static_cast<std::size_t>(
+        SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data())));
+  }
+  text.resize(copied);
   return text;
 }
 

@@ -18,7 +18,7 @@ class MainDesktop final : public Desktop {
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;
   std::size_t RowStart(Field field, std::size_t row) override;
-  std::size_t RowLength(Field field, std::size_t row) override;
+  std::size_t RowLengthAt(Field field, std::size_t position) override;
   std::wstring RowText(Field field, std::size_t row) override;
   TextRange GetSelection(Field field) override;
   void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;

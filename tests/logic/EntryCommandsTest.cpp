@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -170,11 +171,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoEntryAtTheCaret,
 TEST(EntryCommands, OnALongListTouchOnlyTheLinesAroundTheCaret) {
   constexpr int kLines = 2000;
   std::wstring list;
+  std::size_t middle = 0;
+  std::size_t lineLength = 0;  // the longest, its CR LF included
   for (int line = 0; line < kLines; ++line) {
-    list += L"Mod" + std::to_wstring(line) + L",DOOM2.WAD,-skill 4,A long description\r\n";
+    if (line == kLines / 2) middle = list.size() + 3;
+    const auto entry =
+        L"Mod" + std::to_wstring(line) + L",DOOM2.WAD,-skill 4,A long description\r\n";
+    lineLength = std::max(lineLength, entry.size());
+    list += entry;
   }
-  const std::size_t lineLength = list.size() / kLines;
-  const auto middle = lineLength * (kLines / 2) + 3;
   for (const auto& command : kCommands) {
     SCOPED_TRACE(command.name);
     ScriptedDesktop desktop;

@@ -146,8 +146,8 @@ std::size_t ScriptedDesktop::RowStart(Field field, std::size_t row) {
   return RowAt(field, row).start;
 }
 
-std::size_t ScriptedDesktop::RowLength(Field field, std::size_t row) {
-  return RowAt(field, row).length;
+std::size_t ScriptedDesktop::RowLengthAt(Field field, std::size_t position) {
+  return RowAt(field, RowOf(field, position)).length;
 }
 
 std::wstring ScriptedDesktop::RowText(Field field, std::size_t row) {
@@ -171,6 +171,7 @@ void ScriptedDesktop::ReplaceRange(Field field, TextRange range, const std::wstr
   text.replace(range.start, range.end - range.start, replacement);
   const auto after = range.start + replacement.size();
   selections[field] = {after, after};
+  caretShownAt[field] = after;
 }
 
 void ScriptedDesktop::PlaceCaret(Field field, std::size_t position) {

@@ -53,7 +53,7 @@ class ScriptedDesktop final : public Desktop {
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;
   std::size_t RowStart(Field field, std::size_t row) override;
-  std::size_t RowLength(Field field, std::size_t row) override;
+  std::size_t RowLengthAt(Field field, std::size_t position) override;
   std::wstring RowText(Field field, std::size_t row) override;
   TextRange GetSelection(Field field) override;
   void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
@@ -84,7 +84,8 @@ class ScriptedDesktop final : public Desktop {
   };
   std::vector<Replacement> replacements;
   std::map<Field, std::size_t> rowCharactersRead;
-  // Where the caret was last placed and scrolled into view.
+  // Where the caret was last scrolled into view: where it was placed, or
+  // where a replacement left it.
   std::map<Field, std::size_t> caretShownAt;
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path
