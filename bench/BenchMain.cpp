@@ -1,7 +1,7 @@
 // The benchmark: start to idle against the plain same window, Add to
-// Modlist and the option commands on long texts, Create Modlist, and the
-// memory a long list costs. Prints one table. Arguments: Plenvar.exe, the
-// plain window's exe, and optionally the number of start pairs.
+// Modlist and the option commands on long texts, Create Modlist, Move Entry
+// Down and Delete Entry on a long list, and the memory a long list costs. Prints one table.
+// Arguments: Plenvar.exe, the plain window's exe, and optionally the number of start pairs.
 #include <windows.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@ constexpr int kDefaultPairs = 40;
 constexpr int kAddRepeats = 7;
 constexpr int kOptionRepeats = 5;
 constexpr int kCreateRepeats = 3;
+constexpr int kEntryCommandRepeats = 15;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::size_t kSmallList = 1 * kMegabyte;
 constexpr std::size_t kLargeList = 8 * kMegabyte;
@@ -33,6 +34,7 @@ constexpr double kAddGoalMs = 50;
 constexpr double kAddGrowthFactor = 2;
 constexpr double kOptionGoalMs = 20;
 constexpr double kMemoryAllowance = 10.0 * kMegabyte;
+constexpr double kEntryCommandRatioGoal = 1.25;
 
 std::string Ratio(double value) {
   char text[32];
@@ -118,6 +120,26 @@ void CreateRows(std::vector<Row>& rows) {
   rows.push_back(row(kLargeList));
 }
 
+void EntryCommandRows(std::vector<Row>& rows) {
+  const struct {
+    bench::EntryCommand command;
+    const char* name;
+  } commands[] = {{bench::EntryCommand::MoveDown, "Move Entry Down"},
+                  {bench::EntryCommand::Delete, "Delete Entry"}};
+  for (const auto& item : commands) {
+    const auto costs = bench::MeasureEntryCommand(item.command, kLargeList, kEntryCommandRepeats);
+    const std::string what =
+        std::string(item.name) + ", middle line of " + Size(kLargeList) + " in the list";
+    rows.push_back({what, Milliseconds(costs.command),
+                    Milliseconds(costs.plainReplace) + " box's own replacement", "", true});
+    const double ratio = costs.command / costs.plainReplace;
+    rows.push_back({"  against the box's own replacement of the same range", Ratio(ratio), "",
+                    "<= " + Ratio(kEntryCommandRatioGoal), ratio <= kEntryCommandRatioGoal});
+    if (!costs.listRight)
+      rows.push_back({"  the list after " + std::string(item.name), "wrong", "", "right", false});
+  }
+}
+
 void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
                 const std::wstring& plainExe) {
   const auto list = bench::ModlistOf(kLargeList);
@@ -147,8 +169,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring plenvarExe = argv[1];
   const std::wstring plainExe = argv[2];
   const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
-  // Which parts run: s(tart), a(dd), o(ptions), c(reate), m(emory); all by default.
-  const std::wstring parts = argc > 4 ? argv[4] : L"saocm";
+  // Which parts run: s(tart), a(dd), o(ptions), c(reate), e(ntry commands),
+  // m(emory); all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"saocem";
   const auto runs = [&parts](wchar_t part, const char* what) {
     const bool run = parts.find(part) != std::wstring::npos;
     if (run) std::fprintf(stderr, "bench: %s\n", what);
@@ -159,6 +182,7 @@ int wmain(int argc, wchar_t** argv) {
   if (runs(L'a', "Add to Modlist")) AddRows(rows);
   if (runs(L'o', "option commands")) OptionRows(rows);
   if (runs(L'c', "Create Modlist")) CreateRows(rows);
+  if (runs(L'e', "entry commands")) EntryCommandRows(rows);
   if (runs(L'm', "memory")) MemoryRows(rows, plenvarExe, plainExe);
   bench::PrintTable(rows);
   return 0;

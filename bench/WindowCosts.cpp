@@ -22,6 +22,12 @@ namespace ids = editor::ids;
 
 constexpr wchar_t kEntryLine[] = L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\n";
 constexpr wchar_t kAddedLine[] = L"Bench,DOOM2.WAD\r\n";
+constexpr wchar_t kNumberedEntry[] = L",DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\n";
+constexpr wchar_t kNumberedPrefix[] = L"Mod";
+constexpr wchar_t kCrLf[] = L"\r\n";
+constexpr std::size_t kCrLfLength = 2;
+// Where in the middle line the caret is put.
+constexpr std::size_t kCaretColumn = 2;
 constexpr wchar_t kName[] = L"Bench";
 constexpr wchar_t kIwad[] = L"DOOM2.WAD";
 constexpr wchar_t kParameterWord[] = L"map01.wad ";
@@ -217,6 +223,52 @@ struct PlainBox {
   HWND box = nullptr;
 };
 
+std::wstring BoxText(HWND box) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+// A list whose lines all differ, so that a line moved to the wrong place shows.
+std::wstring NumberedModlistOf(std::size_t characters) {
+  std::wstring list;
+  list.reserve(characters + std::size(kNumberedEntry) + std::size(kNumberedPrefix) + 16);
+  for (int line = 0; list.size() < characters; ++line) {
+    list += kNumberedPrefix + std::to_wstring(line) + kNumberedEntry;
+  }
+  return list;
+}
+
+// The middle line of `list` (every line ends in CR LF): its start, and the
+// start of the line after it.
+struct LineSpan {
+  std::size_t start;
+  std::size_t next;
+};
+
+LineSpan MiddleLineOf(const std::wstring& list) {
+  std::size_t start = list.find(kCrLf, list.size() / 2) + kCrLfLength;
+  return LineSpan{start, list.find(kCrLf, start) + kCrLfLength};
+}
+
+// The range the command replaces and what it puts there.
+struct Change {
+  std::size_t start;
+  std::size_t end;
+  std::wstring replacement;
+};
+
+Change ChangeOf(EntryCommand command, const std::wstring& list) {
+  const auto line = MiddleLineOf(list);
+  if (command == EntryCommand::Delete) return Change{line.start, line.next, {}};
+  // The two lines with the CR LF after them, as Move Entry Down replaces them.
+  const auto below = list.find(kCrLf, line.next) + kCrLfLength;
+  const auto moved =
+      list.substr(line.next, below - line.next) + list.substr(line.start, line.next - line.start);
+  return Change{line.start, below, moved};
+}
+
 std::wstring ParametersOf(std::size_t length) {
   std::wstring parameters;
   while (parameters.size() < length) parameters += kParameterWord;
@@ -265,11 +317,7 @@ AddCosts MeasureAdd(const std::wstring& list, int repeats) {
     costs.add = Median(adds);
     std::wstring expected = list;
     for (int round = 0; round < repeats; ++round) expected += kAddedLine;
-    const auto box = GetDlgItem(window.get(), ids::kTxtModlist);
-    std::wstring actual(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
-    actual.resize(static_cast<std::size_t>(
-        GetWindowTextW(box, actual.data(), static_cast<int>(actual.size()))));
-    costs.listRight = actual == expected;
+    costs.listRight = BoxText(GetDlgItem(window.get(), ids::kTxtModlist)) == expected;
   }
   PlainBox plain;
   const std::wstring whole = list + kAddedLine;
@@ -363,6 +411,55 @@ double MeasureCreate(const std::wstring& list, int repeats) {
   }
   DeleteFileW(path.c_str());
   return times.empty() ? -1 : Median(times);
+}
+
+EntryCommandCosts MeasureEntryCommand(EntryCommand command, std::size_t characters, int repeats) {
+  auto expected = NumberedModlistOf(characters);
+  const auto window = MainWindow();
+  const HWND box = GetDlgItem(window.get(), ids::kTxtModlist);
+  SetWindowTextW(box, expected.c_str());
+  const PlainBox plain;
+  SetWindowTextW(plain.box, expected.c_str());
+  const int id =
+      command == EntryCommand::Delete ? ids::kMnuEditDeleteEntry : ids::kMnuEditMoveEntryDown;
+  std::vector<double> commands;
+  std::vector<double> replaces;
+  for (int round = 0; round < repeats; ++round) {
+    const auto change = ChangeOf(command, expected);
+    const auto runCommand = [&] {
+      const auto caret = static_cast<WPARAM>(change.start + kCaretColumn);
+      SendMessageW(box, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+      Settle(window.get());
+      Repaint(window.get());
+      const double begin = NowMs();
+      SendMessageW(window.get(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      Repaint(window.get());
+      commands.push_back(NowMs() - begin);
+      Settle(window.get());
+    };
+    const auto runPlain = [&] {
+      Settle(plain.window.get());
+      Repaint(plain.window.get());
+      const double begin = NowMs();
+      SendMessageW(plain.box, EM_SETSEL, change.start, static_cast<LPARAM>(change.end));
+      SendMessageW(plain.box, EM_REPLACESEL, TRUE,
+                   reinterpret_cast<LPARAM>(change.replacement.c_str()));
+      Repaint(plain.window.get());
+      replaces.push_back(NowMs() - begin);
+      Settle(plain.window.get());
+    };
+    // Each goes first in every other round.
+    if (round % 2 == 0) {
+      runCommand();
+      runPlain();
+    } else {
+      runPlain();
+      runCommand();
+    }
+    expected.replace(change.start, change.end - change.start, change.replacement);
+  }
+  const bool right = BoxText(box) == expected && BoxText(plain.box) == expected;
+  return EntryCommandCosts{Median(commands), Median(replaces), right};
 }
 
 }  // namespace bench

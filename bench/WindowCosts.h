@@ -37,4 +37,17 @@ std::vector<OptionCost> MeasureOptions(std::size_t parametersLength, int repeats
 // From the save dialog's OK to the question that follows a successful save.
 double MeasureCreate(const std::wstring& list, int repeats);
 
+struct EntryCommandCosts {
+  double command = 0;       // the command at the middle line, until the window has repainted
+  double plainReplace = 0;  // the plain box's own replacement of the same range
+  bool listRight = false;   // both boxes held exactly the expected list after every round
+};
+
+enum class EntryCommand { MoveDown, Delete };
+
+// An entry command on the middle line of a list of at least `characters`
+// characters, each round beside the plain box's own replacement of the same
+// range, in turn.
+EntryCommandCosts MeasureEntryCommand(EntryCommand command, std::size_t characters, int repeats);
+
 }  // namespace bench
