@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/win32/Handles.h"
 #include "editor/MainWindowTexts.h"
@@ -81,11 +82,24 @@ LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 HMENU MenuBar() {
   const HMENU bar = CreateMenu();
   const HMENU file = CreatePopupMenu();
+  const HMENU edit = CreatePopupMenu();
   const HMENU help = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, ids::kMnuFileExit, std::wstring(editor::kFileExitItem).c_str());
+  for (const auto& [id, text] :
+       {std::pair{ids::kMnuEditEntry, editor::kEditEntryItem},
+        std::pair{ids::kMnuEditDuplicateEntry, editor::kEditDuplicateEntryItem},
+        std::pair{ids::kMnuEditMoveEntryUp, editor::kEditMoveEntryUpItem},
+        std::pair{ids::kMnuEditMoveEntryDown, editor::kEditMoveEntryDownItem}}) {
+    AppendMenuW(edit, MF_STRING, id, std::wstring(text).c_str());
+  }
+  AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(edit, MF_STRING, ids::kMnuEditDeleteEntry,
+              std::wstring(editor::kEditDeleteEntryItem).c_str());
   AppendMenuW(help, MF_STRING, ids::kMnuHelpAbout, std::wstring(editor::kHelpAboutItem).c_str());
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file),
               std::wstring(editor::kFileMenu).c_str());
+  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(edit),
+              std::wstring(editor::kEditMenu).c_str());
   AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help),
               std::wstring(editor::kHelpMenu).c_str());
   return bar;
