@@ -1,7 +1,9 @@
 // The benchmark: start to idle against the plain same window, Add to
-// Modlist and the option commands on long texts, Create Modlist, Move Entry
-// Down and Delete Entry on a long list, and the memory a long list costs. Prints one table.
-// Arguments: Plenvar.exe, the plain window's exe, and optionally the number of start pairs.
+// Modlist and the option commands on long texts, Add to Modlist and Open
+// Modlist against a plain window with the same boxes, Create Modlist, Move
+// Entry Down and Delete Entry on a long list, and the memory a long list
+// costs. Prints one table. Arguments: Plenvar.exe, the plain window's exe, and
+// optionally the number of start pairs and the parts.
 #include <windows.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "bench/Processes.h"
 #include "bench/Timing.h"
@@ -25,6 +28,8 @@ constexpr int kAddRepeats = 7;
 constexpr int kOptionRepeats = 5;
 constexpr int kCreateRepeats = 3;
 constexpr int kEntryCommandRepeats = 15;
+constexpr int kAddPairs = 15;
+constexpr int kOpenPairs = 5;
 constexpr std::size_t kMegabyte = 1024 * 1024;
 constexpr std::size_t kSmallList = 1 * kMegabyte;
 constexpr std::size_t kLargeList = 8 * kMegabyte;
@@ -35,6 +40,8 @@ constexpr double kAddGrowthFactor = 2;
 constexpr double kOptionGoalMs = 20;
 constexpr double kMemoryAllowance = 10.0 * kMegabyte;
 constexpr double kEntryCommandRatioGoal = 1.25;
+constexpr double kAddRatioGoal = 1.25;
+constexpr double kOpenRatioGoal = 1.1;
 
 std::string Ratio(double value) {
   char text[32];
@@ -91,6 +98,41 @@ void AddRows(std::vector<Row>& rows) {
   rows.push_back({"  against 2 x empty list + the box's own append at " + Size(kLargeList),
                   Milliseconds(large.add), Milliseconds(large.plainAppend) + " box's own append",
                   "<= " + Milliseconds(bound), large.add <= bound});
+}
+
+// A command against the plain box's own doing of the same: the median of the
+// pair ratios against its goal, the two medians beside it.
+Row PairedRow(const std::string& measure, const bench::PairedCost& cost, const char* yardstick,
+              double goal) {
+  if (!cost.right) return Row{measure, "wrong text", "", "right text", false};
+  return Row{measure, Ratio(cost.pairRatio),
+             Milliseconds(cost.plenvar) + " against " + Milliseconds(cost.plain) + " " + yardstick,
+             "<= " + Ratio(goal), cost.pairRatio <= goal};
+}
+
+void AddPlaceRows(std::vector<Row>& rows) {
+  for (const auto& [size, name] : {std::pair{std::size_t{0}, std::string("empty list")},
+                                   std::pair{kLargeList, Size(kLargeList)}}) {
+    const auto costs = bench::MeasureAddPlaces(bench::ModlistOf(size), kAddPairs);
+    for (std::size_t at = 0; at < costs.size(); ++at) {
+      rows.push_back(PairedRow("Add to Modlist, " + name + ", " +
+                                   std::string(bench::NameOf(bench::kListPlaces[at])) +
+                                   ", pair ratio of " + std::to_string(kAddPairs),
+                               costs[at], "box's own append", kAddRatioGoal));
+    }
+  }
+}
+
+void OpenRows(std::vector<Row>& rows) {
+  const auto list = bench::ModlistOf(kSmallList);
+  for (const auto& [way, name] :
+       {std::pair{bench::OpenWay::Dropped, "dropped on the window"},
+        std::pair{bench::OpenWay::FromTheMenu, "File > Open Modlist from the dialog's OK"}}) {
+    rows.push_back(PairedRow("Open Modlist of " + Size(kSmallList) + " into the empty box, " +
+                                 name + ", pair ratio of " + std::to_string(kOpenPairs),
+                             bench::MeasureOpen(list, way, kOpenPairs), "box's WM_SETTEXT",
+                             kOpenRatioGoal));
+  }
 }
 
 void OptionRows(std::vector<Row>& rows) {
@@ -169,9 +211,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring plenvarExe = argv[1];
   const std::wstring plainExe = argv[2];
   const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
-  // Which parts run: s(tart), a(dd), o(ptions), c(reate), e(ntry commands),
-  // m(emory); all by default.
-  const std::wstring parts = argc > 4 ? argv[4] : L"saocem";
+  // Which parts run: s(tart), a(dd), l (open a list), o(ptions), c(reate),
+  // e(ntry commands), m(emory); all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"salocem";
   const auto runs = [&parts](wchar_t part, const char* what) {
     const bool run = parts.find(part) != std::wstring::npos;
     if (run) std::fprintf(stderr, "bench: %s\n", what);
@@ -179,7 +221,11 @@ int wmain(int argc, wchar_t** argv) {
   };
   std::vector<Row> rows;
   if (runs(L's', "start to idle")) StartRows(rows, plenvarExe, plainExe, pairs);
-  if (runs(L'a', "Add to Modlist")) AddRows(rows);
+  if (runs(L'a', "Add to Modlist")) {
+    AddRows(rows);
+    AddPlaceRows(rows);
+  }
+  if (runs(L'l', "Open Modlist")) OpenRows(rows);
   if (runs(L'o', "option commands")) OptionRows(rows);
   if (runs(L'c', "Create Modlist")) CreateRows(rows);
   if (runs(L'e', "entry commands")) EntryCommandRows(rows);

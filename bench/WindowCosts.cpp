@@ -3,9 +3,14 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
 
+#include <cstring>
+#include <functional>
 #include <set>
 
+#include "bench/PlainControls.h"
 #include "bench/Timing.h"
 #include "common/win32/Dpi.h"
 #include "common/win32/Handles.h"
@@ -33,9 +38,12 @@ constexpr wchar_t kIwad[] = L"DOOM2.WAD";
 constexpr wchar_t kParameterWord[] = L"map01.wad ";
 constexpr wchar_t kDialogClass[] = L"#32770";
 constexpr wchar_t kPlainClass[] = L"PlenvarBenchPlainBox";
+constexpr wchar_t kPlainWindowClass[] = L"PlenvarBenchPlainWindow";
 constexpr wchar_t kPatchName[] = L"bench.deh";
 constexpr wchar_t kWadName[] = L"bench.wad";
 constexpr wchar_t kListName[] = L"benchlist.txt";
+constexpr wchar_t kOpenedName[] = L"benchopen.txt";
+constexpr char kSavedListEnd[] = "\r\n";  // the break Create Modlist writes after the list
 constexpr int kFileNameBox = 0x47C;
 // The edit box in its place in the open dialogs that Plenvar hooks under Wine.
 constexpr int kFileNameEdit = 0x480;
@@ -148,6 +156,8 @@ class Answerer {
   }
 
   double OpenMs() const { return watch.openMs; }
+  // From a file dialog's OK to now; negative when the OK was missed.
+  double OkToNowMs() const { return watch.okAt > 0 ? NowMs() - watch.okAt : -1; }
   // From a file dialog's OK to the message box after it; negative when either was missed.
   double OkToBoxMs() const {
     return watch.okAt > 0 && watch.boxAt > watch.okAt ? watch.boxAt - watch.okAt : -1;
@@ -223,6 +233,37 @@ struct PlainBox {
   HWND box = nullptr;
 };
 
+// A window with the same controls as the main window, made directly, beside
+// it on the screen: the yardstick for the commands.
+struct PlainWindow {
+  PlainWindow() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kPlainWindowClass;
+    RegisterClassExW(&windowClass);
+    const auto dpi = static_cast<int>(win32::SystemDpi());
+    RECT frame{0, 0, win32::Scale(kPlainClientWidth, static_cast<UINT>(dpi)),
+               win32::Scale(kPlainClientHeight, static_cast<UINT>(dpi))};
+    AdjustWindowRectEx(&frame, kPlainStyle, FALSE, 0);
+    // At the top left: the main window is centred, so neither covers the other.
+    window.reset(CreateWindowExW(0, kPlainWindowClass, L"", kPlainStyle, 0, 0,
+                                 frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr));
+    font.reset(CreatePlainFont(dpi));
+    CreatePlainControls(window.get(), GetModuleHandleW(nullptr), font.get(), dpi);
+    ShowWindow(window.get(), SW_SHOWNOACTIVATE);
+    Settle(window.get());
+    box = GetDlgItem(window.get(), ids::kTxtModlist);
+  }
+
+  win32::UniqueFont font;
+  UniqueWindow window;
+  HWND box = nullptr;
+};
+
 std::wstring BoxText(HWND box) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
   text.resize(
@@ -267,6 +308,86 @@ Change ChangeOf(EntryCommand command, const std::wstring& list) {
   const auto moved =
       list.substr(line.next, below - line.next) + list.substr(line.start, line.next - line.start);
   return Change{line.start, below, moved};
+}
+
+void Place(HWND box, ListPlace place) {
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(box));
+  switch (place) {
+    case ListPlace::CaretAtEnd:
+      SendMessageW(box, EM_SETSEL, end, static_cast<LPARAM>(end));
+      SendMessageW(box, EM_SCROLLCARET, 0, 0);
+      return;
+    case ListPlace::CaretAndViewAtTop:
+      SendMessageW(box, EM_SETSEL, 0, 0);
+      SendMessageW(box, EM_SCROLLCARET, 0, 0);
+      return;
+    case ListPlace::CaretAtTopViewAtEnd:
+      SendMessageW(box, EM_SETSEL, 0, 0);
+      SendMessageW(box, WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+      return;
+  }
+}
+
+// The box's own append of the line at the end, until its window has repainted.
+double PlainAppend(const PlainWindow& plain, const wchar_t* line) {
+  const double begin = NowMs();
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(plain.box));
+  SendMessageW(plain.box, EM_SETSEL, end, static_cast<LPARAM>(end));
+  SendMessageW(plain.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line));
+  Repaint(plain.window.get());
+  return NowMs() - begin;
+}
+
+// Runs the two sides of a pair, the real one first in even pairs, settling
+// both windows after each.
+void RunPair(int pair, HWND real, const PlainWindow& plain, const std::function<void()>& realSide,
+             const std::function<void()>& plainSide) {
+  const auto settle = [&] {
+    Settle(real);
+    Settle(plain.window.get());
+  };
+  if (pair % 2 == 0) {
+    realSide();
+    settle();
+    plainSide();
+  } else {
+    plainSide();
+    settle();
+    realSide();
+  }
+  settle();
+}
+
+PairedCost Summary(const std::vector<double>& plenvar, const std::vector<double>& plain,
+                   bool right) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < plenvar.size() && i < plain.size(); ++i) {
+    ratios.push_back(plenvar[i] / plain[i]);
+  }
+  return PairedCost{Median(plenvar), Median(plain), Median(ratios), right};
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+// A drop of one file, built as the shell builds one; the window frees it.
+HDROP DropOf(const std::wstring& path) {
+  const std::wstring names = path + L'\0' + L'\0';
+  const std::size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
+  const HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
+              names.size() * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  return static_cast<HDROP>(memory);
 }
 
 std::wstring ParametersOf(std::size_t length) {
@@ -342,6 +463,105 @@ AddCosts MeasureAdd(const std::wstring& list, int repeats) {
   costs.plainSetText = Median(sets);
   costs.plainAppend = Median(appends);
   return costs;
+}
+
+std::string_view NameOf(ListPlace place) {
+  switch (place) {
+    case ListPlace::CaretAtEnd:
+      return "caret at the end";
+    case ListPlace::CaretAndViewAtTop:
+      return "caret and view at the top";
+    case ListPlace::CaretAtTopViewAtEnd:
+      return "caret at the top, view at the end";
+  }
+  return "";
+}
+
+std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& list, int pairs) {
+  const auto window = MainWindow();
+  const HWND real = GetDlgItem(window.get(), ids::kTxtModlist);
+  SetWindowTextW(real, list.c_str());
+  const PlainWindow plain;
+  SetWindowTextW(plain.box, list.c_str());
+  Settle(window.get());
+  Settle(plain.window.get());
+
+  std::array<std::vector<double>, kListPlaces.size()> plenvar;
+  std::array<std::vector<double>, kListPlaces.size()> yardstick;
+  int added = 0;
+  for (int pair = 0; pair < pairs; ++pair) {
+    for (std::size_t at = 0; at < kListPlaces.size(); ++at) {
+      SetText(window.get(), ids::kTxtModname, kName);
+      SetText(window.get(), ids::kCmbDoomIWADneeded, kIwad);
+      Place(real, kListPlaces[at]);
+      Place(plain.box, kListPlaces[at]);
+      Settle(window.get());
+      Settle(plain.window.get());
+      Repaint(window.get());
+      Repaint(plain.window.get());
+      RunPair(
+          pair, window.get(), plain,
+          [&] {
+            const double begin = NowMs();
+            Click(window.get(), ids::kCmdAddtoModlist);
+            Repaint(window.get());
+            plenvar[at].push_back(NowMs() - begin);
+          },
+          [&] { yardstick[at].push_back(PlainAppend(plain, kAddedLine)); });
+      ++added;
+    }
+  }
+  std::wstring expected = list;
+  for (int line = 0; line < added; ++line) expected += kAddedLine;
+  const bool right = BoxText(real) == expected;
+  std::array<PairedCost, kListPlaces.size()> costs;
+  for (std::size_t at = 0; at < kListPlaces.size(); ++at) {
+    costs[at] = Summary(plenvar[at], yardstick[at], right);
+  }
+  return costs;
+}
+
+PairedCost MeasureOpen(const std::wstring& list, OpenWay way, int pairs) {
+  const auto path = TempPath(kOpenedName);
+  WriteBytes(path, std::string(list.begin(), list.end()) + kSavedListEnd);
+  const auto window = MainWindow();
+  const HWND real = GetDlgItem(window.get(), ids::kTxtModlist);
+  const PlainWindow plain;
+  std::vector<double> plenvar;
+  std::vector<double> yardstick;
+  bool right = true;
+  for (int pair = 0; pair < pairs; ++pair) {
+    SetWindowTextW(real, L"");
+    SetWindowTextW(plain.box, L"");
+    Settle(window.get());
+    Settle(plain.window.get());
+    Repaint(window.get());
+    Repaint(plain.window.get());
+    RunPair(
+        pair, window.get(), plain,
+        [&] {
+          if (way == OpenWay::Dropped) {
+            const double begin = NowMs();
+            SendMessageW(window.get(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(path)), 0);
+            Repaint(window.get());
+            plenvar.push_back(NowMs() - begin);
+            return;
+          }
+          const Answerer answerer(path);
+          SendMessageW(window.get(), WM_COMMAND, MAKEWPARAM(ids::kMnuFileOpenModlist, 0), 0);
+          Repaint(window.get());
+          plenvar.push_back(answerer.OkToNowMs());
+        },
+        [&] {
+          const double begin = NowMs();
+          SetWindowTextW(plain.box, list.c_str());
+          Repaint(plain.window.get());
+          yardstick.push_back(NowMs() - begin);
+        });
+    right = right && BoxText(real) == list;
+  }
+  DeleteFileW(path.c_str());
+  return Summary(plenvar, yardstick, right);
 }
 
 double MeasureLineBoxAppend(std::size_t parametersLength, const std::wstring& addition,

@@ -1,10 +1,13 @@
 // What the commands cost on the real main window, in this process: Add to
-// Modlist on long lists, the option commands on a long parameters text and
-// Create Modlist, with the plain box's own costs beside them.
+// Modlist on long lists, Open Modlist, the option commands on a long
+// parameters text and Create Modlist, with the plain boxes' own costs beside
+// them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -20,6 +23,38 @@ struct AddCosts {
 };
 
 AddCosts MeasureAdd(const std::wstring& list, int repeats);
+
+// Where the mod list's caret and view are when Add to Modlist is pressed.
+enum class ListPlace {
+  CaretAtEnd,
+  CaretAndViewAtTop,    // as an open leaves them
+  CaretAtTopViewAtEnd,  // the caret left at the top, the list scrolled to its end
+};
+inline constexpr std::array kListPlaces{ListPlace::CaretAtEnd, ListPlace::CaretAndViewAtTop,
+                                        ListPlace::CaretAtTopViewAtEnd};
+std::string_view NameOf(ListPlace place);
+
+// A command on the real window against the plain window's box doing the same
+// to its text by itself, measured in interleaved pairs (the order flips every
+// pair), each until its window has repainted.
+struct PairedCost {
+  double plenvar = 0;    // median of the command
+  double plain = 0;      // median of the plain box's own
+  double pairRatio = 0;  // median of the pairs' ratios
+  bool right = false;    // the real box read exactly what it should afterwards
+};
+
+// Add to Modlist of one line against the plain box's own append of it at the
+// end, with `list` in both boxes, for each place of the caret.
+std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& list, int pairs);
+
+// How a mod list file is opened: dropped on the window, or chosen in the open
+// dialog of File > Open Modlist, timed from the dialog's OK.
+enum class OpenWay { Dropped, FromTheMenu };
+
+// Opening a mod list file that holds `list` into the empty box, until the
+// window has repainted, against the plain box's own WM_SETTEXT of it.
+PairedCost MeasureOpen(const std::wstring& list, OpenWay way, int pairs);
 
 struct OptionCost {
   std::string option;

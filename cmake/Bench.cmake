@@ -2,7 +2,7 @@
 # the start, and the program that measures. Not built by default, so the
 # test build never waits for them.
 add_executable(plenvar_plain_window WIN32 EXCLUDE_FROM_ALL bench/PlainWindow.cpp
-                                    resources/Plenvar.rc)
+                                    bench/PlainControls.cpp resources/Plenvar.rc)
 target_compile_definitions(plenvar_plain_window PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN
                                                         NOMINMAX _WIN32_WINNT=0x0601)
 target_include_directories(plenvar_plain_window PRIVATE ${PROJECT_SOURCE_DIR} ${PLENVAR_GENERATED_DIR})
@@ -12,6 +12,7 @@ plenvar_warnings(plenvar_plain_window)
 
 add_executable(plenvar_bench EXCLUDE_FROM_ALL
   bench/BenchMain.cpp
+  bench/PlainControls.cpp
   bench/Processes.cpp
   bench/Timing.cpp
   bench/WindowCosts.cpp
