@@ -89,9 +89,11 @@ void CentreOver(HWND window, const RECT& area) {
 std::wstring WindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   if (length <= 0) return {};
-  std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1);
-  const int copied = GetWindowTextW(window, buffer.data(), static_cast<int>(buffer.size()));
-  return std::wstring(buffer.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
+  // Read straight into the string: its closing NUL is where the window's goes.
+  std::wstring text(static_cast<std::size_t>(length), L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return text;
 }
 
 void PlaceControl(HWND control, int left, int top, int width, int height, UINT dpi) {
