@@ -10,6 +10,7 @@ add_library(plenvar_win32 STATIC
   common/win32/Ansi.cpp
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
+  common/win32/EditText.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
   common/win32/SaveQuestion.cpp
@@ -90,6 +91,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/FileOptionsTest.cpp
     tests/win32/KeyboardTest.cpp
     tests/win32/MainWindowTest.cpp
+    tests/win32/NoRoomTest.cpp
     tests/win32/OpenModlistTest.cpp
     tests/win32/OpenSelectionTest.cpp
     tests/win32/ProgramTest.cpp

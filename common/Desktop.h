@@ -89,8 +89,10 @@ class Desktop {
   virtual std::wstring GetText(Field field) = 0;
   virtual void SetText(Field field, const std::wstring& value) = 0;
   // Adds `addition` at the end of the text without touching what is there, so
-  // it costs the addition, not the whole text. The user's selection stays.
-  virtual void AppendText(Field field, const std::wstring& addition) = 0;
+  // it costs the addition, not the whole text. The user's selection stays,
+  // with its caret at the end it was. False when the box did not take the
+  // whole addition (it is out of room): the text is then as it was.
+  [[nodiscard]] virtual bool AppendText(Field field, const std::wstring& addition) = 0;
 
   // A multi-line box read and changed a piece at a time, so that a command on
   // a few lines costs those lines and not the whole text. A row is a line as

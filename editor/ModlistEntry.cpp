@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "common/Appending.h"
 #include "common/Text.h"
 #include "editor/ModlistLines.h"
 
@@ -88,8 +89,8 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
   if (state.putBackLine) {
     PutBack(desktop, *state.putBackLine, line);
     state.putBackLine.reset();
-  } else {
-    desktop.AppendText(Field::Modlist, line);
+  } else if (!AppendOrTell(desktop, Field::Modlist, line)) {
+    return;  // told; the fields stay for another try
   }
   state.document.MarkChanged();
   for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {

@@ -48,7 +48,8 @@ std::optional<std::wstring_view> FieldWithComma(const EntryFields& fields);
 // Checks the name, then the IWAD, then asks about a comma that would move
 // the fields; appends the line and empties the four fields. After Edit Entry
 // the line goes back where the edited one was taken out instead, with the
-// caret at its start.
+// caret at its start. A line the list has no room for changes nothing but is
+// told.
 void AddToModlist(Desktop& desktop, EditorState& state);
 
 }  // namespace editor

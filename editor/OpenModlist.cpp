@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/Appending.h"
 #include "common/Text.h"
 #include "editor/ModlistDecoding.h"
 #include "editor/SaveModlist.h"
@@ -81,8 +82,12 @@ void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& p
       // Nothing to add from an empty file, not even a line break.
       if (!opened->empty()) {
         const bool onNewLine = current.ends_with(text::kCrLf);
-        desktop.AppendText(Field::Modlist,
-                           (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened);
+        // Entries the list has no room for are told, and the open is undone:
+        // the list and its file stay as they were.
+        if (!AppendOrTell(desktop, Field::Modlist,
+                          (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened)) {
+          return;
+        }
       }
       state.document.AppendedFrom(path);
       state.putBackLine.reset();

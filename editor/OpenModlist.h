@@ -31,7 +31,8 @@ void OpenModlist(Desktop& desktop, EditorState& state);
 
 // Reads, checks and decodes the file at `path`, puts its list into the mod
 // list box (asking first when the box is not empty) and makes it the list's
-// file. Bad input is reported and changes nothing.
+// file. Bad input, and entries the box has no room for, are reported and
+// change nothing.
 void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path);
 
 }  // namespace editor

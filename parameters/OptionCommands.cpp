@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "common/Appending.h"
 #include "common/Text.h"
 #include "filedialogs/modCommonDialog.h"
 #include "filedialogs/modPublicFunctions.h"
@@ -12,9 +14,22 @@ namespace parameters {
 
 namespace {
 
-void Append(Desktop& desktop, std::wstring_view addition) {
-  if (addition.empty()) return;  // a cancelled dialog leaves nothing to add
-  desktop.AppendText(Field::Parameters, std::wstring(addition));
+// What making room for an option did.
+struct Room {
+  bool granted = true;                 // false when the user keeps the old option
+  std::optional<std::wstring> before;  // the text before the old option was taken out
+};
+
+// Puts the text back as it was before the old option was taken out, for a
+// command that cannot finish.
+void PutBack(Desktop& desktop, const Room& room) {
+  if (room.before) desktop.SetText(Field::Parameters, *room.before);
+}
+
+// False when the box had no room for the addition (and said so).
+bool Append(Desktop& desktop, std::wstring_view addition) {
+  if (addition.empty()) return true;  // a cancelled dialog leaves nothing to add
+  return AppendOrTell(desktop, Field::Parameters, std::wstring(addition));
 }
 
 void RunSwitch(Desktop& desktop, const Option& option) {
@@ -26,29 +41,31 @@ void RunSwitch(Desktop& desktop, const Option& option) {
 }
 
 // When the option is already there, asks whether to replace it and removes it
-// at once on Yes. False when the user keeps the old one.
-bool MakeRoomFor(Desktop& desktop, const Option& option) {
-  const auto parameters = desktop.GetText(Field::Parameters);
-  if (!IsPresent(parameters, option)) return true;
+// at once on Yes.
+Room MakeRoomFor(Desktop& desktop, const Option& option) {
+  auto parameters = desktop.GetText(Field::Parameters);
+  if (!IsPresent(parameters, option)) return {};
   std::wstring question = AlreadyUsedLine(option);
   question += text::kCrLf;
   question += option.question;
-  if (desktop.ShowMessage(ErrorQuestion(question)) != Answer::Yes) return false;
+  if (desktop.ShowMessage(ErrorQuestion(question)) != Answer::Yes) return Room{false, {}};
   desktop.SetText(Field::Parameters, option.kind == OptionKind::FileList
                                          ? RemoveFileList(parameters, option)
                                          : RemoveOneWord(parameters, option));
-  return true;
+  return Room{true, std::move(parameters)};
 }
 
 void RunValue(Desktop& desktop, const Option& option) {
-  if (!option.dialog || !MakeRoomFor(desktop, option)) return;
+  if (!option.dialog) return;
+  const auto room = MakeRoomFor(desktop, option);
+  if (!room.granted) return;
   const auto outcome = desktop.RunValueDialog(*option.dialog);
   if (!outcome.shown) {
     // The slot still holds an earlier answer: nothing is appended.
     desktop.ShowMessage(ErrorBoxWithReason(kDialogNotShown, outcome.reason));
     return;
   }
-  Append(desktop, modPublicVariables::ResultSlot(*option.dialog));
+  if (!Append(desktop, modPublicVariables::ResultSlot(*option.dialog))) PutBack(desktop, room);
 }
 
 // The file dialog of -deh or -file; the bare names chosen, none on a cancel.
@@ -85,13 +102,14 @@ void RunOptionCommand(Desktop& desktop, OptionId id) {
 void AddFileOption(Desktop& desktop, OptionId id,
                    const std::function<std::optional<std::wstring>()>& chooseNames) {
   const auto& option = OptionFor(id);
-  if (!MakeRoomFor(desktop, option)) return;
+  const auto room = MakeRoomFor(desktop, option);
+  if (!room.granted) return;
   const auto names = chooseNames();
   if (!names) return;
   std::wstring addition(option.word);
   addition += *names;
   addition += text::kSpace;
-  Append(desktop, addition);
+  if (!Append(desktop, addition)) PutBack(desktop, room);
 }
 
 void AddFileOption(Desktop& desktop, OptionId id, const std::wstring& names) {

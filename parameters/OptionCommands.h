@@ -21,13 +21,15 @@ inline constexpr std::wstring_view kDialogNotShown = L"The dialog could not be o
 
 // Appends the option, with its value where it takes one, to the parameters
 // text; refuses a switch that is already there and offers to replace any
-// other option that is.
+// other option that is. An addition the box has no room for is told and
+// leaves the text as it was before the command, a replaced option included.
 void RunOptionCommand(Desktop& desktop, OptionId id);
 
 // The replace-or-add flow of -deh and -file: offers to replace the option when
 // it is already there (a No stops here), then asks `chooseNames` for the bare
 // file names and appends the option word, the names and a space. No names (a
 // cancelled dialog) append nothing; an option removed on Yes stays removed.
+// Names the box has no room for are told, and the text comes back as it was.
 void AddFileOption(Desktop& desktop, OptionId id,
                    const std::function<std::optional<std::wstring>()>& chooseNames);
 

@@ -4,6 +4,7 @@
 
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
+#include "common/win32/EditText.h"
 #include "common/win32/MessageBoxes.h"
 #include "common/win32/SaveQuestion.h"
 #include "editor/win32/FileReader.h"
@@ -59,29 +60,54 @@ HWND MainDesktop::EditBox(Field field) const {
   return GetComboBoxInfo(control, &combo) && combo.hwndItem ? combo.hwndItem : control;
 }
 
-void MainDesktop::AppendText(Field field, const std::wstring& addition) {
+namespace {
+
+// Where a multi-line box's view stands: its first line and how far it is
+// scrolled to the right.
+struct View {
+  int firstLine = 0;
+  int left = 0;
+};
+
+View ViewOf(HWND box) {
+  return View{static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0)),
+              GetScrollPos(box, SB_HORZ)};
+}
+
+void ScrollTo(HWND box, View view) {
+  const View now = ViewOf(box);
+  if (now.left != view.left) {
+    SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, view.left), 0);
+  }
+  SendMessageW(box, EM_LINESCROLL, 0, view.firstLine - now.firstLine);
+}
+
+}  // namespace
+
+bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
   const HWND box = EditBox(field);
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const auto length = static_cast<WPARAM>(GetWindowTextLengthW(box));
-  SendMessageW(box, EM_SETSEL, length, static_cast<LPARAM>(length));
-  // Replacing the empty selection at the end inserts there without setting
-  // the whole text again; the user can undo it.
-  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(addition.c_str()));
+  const auto selection = ::win32::SelectionOf(box);
+  const bool multiLine = field == Field::Modlist || field == Field::Description;
+  const View before = multiLine ? ViewOf(box) : View{};
+  if (!::win32::AppendAtEnd(box, addition)) {
+    ::win32::Select(box, selection);
+    if (multiLine) ScrollTo(box, before);
+    return false;
+  }
   if (field != Field::Modlist) {
-    SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
-    return;
+    ::win32::Select(box, selection);
+    return true;
   }
   // The list shows its new entry, from the left edge, whatever the selection:
   // where the caret just after it is scrolled into view, the view stays
   // although the selection goes back, which may scroll to it.
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
   const auto shown = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
-  SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(end));
+  ::win32::Select(box, selection);
   SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
   const auto now = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
   SendMessageW(box, EM_LINESCROLL, 0, shown - now);
+  return true;
 }
 
 // The rows come from the box's own line messages: each costs the rows it

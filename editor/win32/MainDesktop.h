@@ -13,7 +13,7 @@ class MainDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
-  void AppendText(Field field, const std::wstring& addition) override;
+  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t TextLength(Field field) override;
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;

@@ -92,8 +92,10 @@ void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
   selections[field] = {};
 }
 
-void ScriptedDesktop::AppendText(Field field, const std::wstring& addition) {
+bool ScriptedDesktop::AppendText(Field field, const std::wstring& addition) {
+  if (refusesAppends.contains(field)) return false;
   texts[field] += addition;
+  return true;
 }
 
 std::vector<ScriptedDesktop::Row> ScriptedDesktop::RowsOf(Field field) {

@@ -48,7 +48,7 @@ class ScriptedDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
-  void AppendText(Field field, const std::wstring& addition) override;
+  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t TextLength(Field field) override;
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;
@@ -87,6 +87,8 @@ class ScriptedDesktop final : public Desktop {
   // Where the caret was last scrolled into view: where it was placed, or
   // where a replacement left it.
   std::map<Field, std::size_t> caretShownAt;
+  // The boxes that have no room left: an append to them takes nothing.
+  std::set<Field> refusesAppends;
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path
   std::wstring writeFailure;                      // when not empty, writing fails with it

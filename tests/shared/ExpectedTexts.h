@@ -14,6 +14,10 @@ inline const std::wstring kDehQuestion =
 inline const std::wstring kFileQuestion =
     L"Command Line Parameter \"-file\" is already being used.\r\nDo you want to select a "
     L"different file(s)?";
+inline const std::wstring kNoRoomInModlist =
+    L"There is not enough memory to add this to the Modlist.";
+inline const std::wstring kNoRoomInParameters =
+    L"There is not enough memory to add this to the Command Line Parameters.";
 inline const std::wstring kSavedClearQuestion =
     L"Modlist.txt saved successfully.\r\nShould I clear the modlist textbox?";
 

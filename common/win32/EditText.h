@@ -1,0 +1,30 @@
+// The text and selection of an edit box, worked on in place: appending at
+// the end and putting the user's selection back, without reading or setting
+// the whole text.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace win32 {
+
+// An edit box's selection: the anchor is the end that stays put, the caret
+// the end that moves (with Shift and the arrow keys, or the mouse).
+struct EditSelection {
+  DWORD anchor = 0;
+  DWORD caret = 0;
+
+  bool operator==(const EditSelection&) const = default;
+};
+
+EditSelection SelectionOf(HWND box);
+void Select(HWND box, EditSelection selection);
+
+// Adds `addition` at the end of the box's text by replacing the empty
+// selection there, which the user can undo; the caret is then after it.
+// False when the box did not take all of it (it is out of room): whatever
+// part arrived is taken out again, so the text is as it was.
+bool AppendAtEnd(HWND box, const std::wstring& addition);
+
+}  // namespace win32
