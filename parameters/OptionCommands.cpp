@@ -61,7 +61,9 @@ void RunValue(Desktop& desktop, const Option& option) {
   if (!room.granted) return;
   const auto outcome = desktop.RunValueDialog(*option.dialog);
   if (!outcome.shown) {
-    // The slot still holds an earlier answer: nothing is appended.
+    // The slot still holds an earlier answer: nothing is appended, and an
+    // old option taken out to make room comes back.
+    PutBack(desktop, room);
     desktop.ShowMessage(ErrorBoxWithReason(kDialogNotShown, outcome.reason));
     return;
   }

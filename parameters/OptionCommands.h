@@ -21,8 +21,9 @@ inline constexpr std::wstring_view kDialogNotShown = L"The dialog could not be o
 
 // Appends the option, with its value where it takes one, to the parameters
 // text; refuses a switch that is already there and offers to replace any
-// other option that is. An addition the box has no room for is told and
-// leaves the text as it was before the command, a replaced option included.
+// other option that is. A value dialog that cannot open, or an addition the
+// box has no room for, is told and leaves the text as it was before the
+// command, a replaced option included.
 void RunOptionCommand(Desktop& desktop, OptionId id);
 
 // The replace-or-add flow of -deh and -file: offers to replace the option when

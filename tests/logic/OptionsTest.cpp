@@ -225,6 +225,21 @@ TEST(ValueOption, ADialogThatCannotOpenAppendsNoEarlierAnswerAndSaysWhy) {
   }
 }
 
+TEST(ValueOption, YesThenADialogThatCannotOpenPutsTheOldOptionBack) {
+  for (const auto& item : kValueQuestions) {
+    SCOPED_TRACE(item.name);
+    ScriptedDesktop desktop;
+    const std::wstring before = L"-avg " + item.word + L"1 -turbo ";
+    desktop.texts[Field::Parameters] = before;
+    desktop.ExpectMessage(ErrorQuestion(item.question), Answer::Yes);
+    desktop.ExpectValueDialogFails(item.dialog, L"Not enough memory resources are available.");
+    desktop.ExpectMessage(
+        ErrorBox(L"The dialog could not be opened.\r\nNot enough memory resources are available."));
+    RunOptionCommand(desktop, item.option);
+    EXPECT_EQ(desktop.texts[Field::Parameters], before);
+  }
+}
+
 struct AppendCase {
   const char* name;
   OptionId option;

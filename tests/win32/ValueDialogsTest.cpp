@@ -297,6 +297,20 @@ TEST_F(MainWindowTest, AValueDialogThatCannotOpenAppendsNoEarlierAnswerAndSaysWh
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
 }
 
+TEST_F(MainWindowTest, YesThenAValueDialogThatCannotOpenPutsTheOldOptionBack) {
+  SetText(ids::kTxtCommandLineParameters, L"-skill 4 -avg ");
+  Responder failing;
+  failing.ExpectBox(L"Error", IDYES).ExpectBox(L"Error", IDOK);
+  {
+    const MissingTemplate missing;
+    failing.Run([&] { Choose(kSkillCommand); });
+  }
+  ASSERT_EQ(failing.seen.size(), 2u);
+  EXPECT_TRUE(failing.seen[0].yes && failing.seen[0].no) << "the replace question";
+  EXPECT_EQ(failing.seen[1].text, L"The dialog could not be opened.\r\nResource name not found.");
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-skill 4 -avg ");
+}
+
 TEST(ValueDialogOwner, ThatIsNoWindowMeansNotShownWithTheSystemsReason) {
   // A handle that names no window: the dialog cannot be made.
   const auto noWindow = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0xDEAD0));
