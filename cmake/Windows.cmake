@@ -97,6 +97,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/ProgramTest.cpp
     tests/win32/ReleasedExeTest.cpp
     tests/win32/SaveModlistTest.cpp
+    tests/win32/SelectionKeptTest.cpp
     tests/win32/SystemTextTest.cpp
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WindowIconTest.cpp

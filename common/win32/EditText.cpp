@@ -1,11 +1,24 @@
 #include "common/win32/EditText.h"
 
+#include <utility>
+
 namespace win32 {
 
 namespace {
 
 DWORD TextLength(HWND box) {
   return static_cast<DWORD>(GetWindowTextLengthW(box));
+}
+
+// EM_SETSEL's start that takes the selection away and leaves the caret.
+constexpr WPARAM kCollapseToCaret = static_cast<WPARAM>(-1);
+
+// The selection's ends, the lower first.
+std::pair<DWORD, DWORD> Ends(HWND box) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
 }
 
 void SelectRange(HWND box, DWORD anchor, DWORD caret) {
@@ -15,10 +28,13 @@ void SelectRange(HWND box, DWORD anchor, DWORD caret) {
 }  // namespace
 
 EditSelection SelectionOf(HWND box) {
-  DWORD start = 0;
-  DWORD end = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  return EditSelection{start, end};
+  const auto [start, end] = Ends(box);
+  if (start == end) return EditSelection{start, end};
+  // The box gives the ends in order; the caret is where a start of -1
+  // leaves the selection collapsed.
+  SendMessageW(box, EM_SETSEL, kCollapseToCaret, 0);
+  const DWORD caret = Ends(box).first;
+  return EditSelection{caret == start ? end : start, caret};
 }
 
 void Select(HWND box, EditSelection selection) {

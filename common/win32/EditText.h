@@ -18,6 +18,8 @@ struct EditSelection {
   bool operator==(const EditSelection&) const = default;
 };
 
+// Learning the direction of a selection collapses it: it must be put back
+// with Select.
 EditSelection SelectionOf(HWND box);
 void Select(HWND box, EditSelection selection);
 
