@@ -99,6 +99,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/SaveModlistTest.cpp
     tests/win32/SelectionKeptTest.cpp
     tests/win32/SystemTextTest.cpp
+    tests/win32/TextEndTest.cpp
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WindowIconTest.cpp
     tests/win32/WinTestMain.cpp

@@ -88,6 +88,10 @@ class Desktop {
 
   virtual std::wstring GetText(Field field) = 0;
   virtual void SetText(Field field, const std::wstring& value) = 0;
+  // The text's length, and its last `count` characters (the whole text when
+  // it is shorter), asked of the box without reading the rest of it.
+  virtual std::size_t TextLength(Field field) = 0;
+  virtual std::wstring TextEnd(Field field, std::size_t count) = 0;
   // Adds `addition` at the end of the text without touching what is there, so
   // it costs the addition, not the whole text. The user's selection stays,
   // with its caret at the end it was. False when the box did not take the
@@ -100,7 +104,6 @@ class Desktop {
   // every CR LF and, depending on the platform, also at a lone LF or at
   // CR CR LF; a row's text and length leave its break out. An empty text is
   // one empty row, and a text ending in a break has an empty last row.
-  virtual std::size_t TextLength(Field field) = 0;
   virtual std::size_t RowCount(Field field) = 0;
   // The row that holds the character at `position`; a position inside a
   // break belongs to the row the break ends, the end of the text to the last row.

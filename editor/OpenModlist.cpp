@@ -65,8 +65,8 @@ void OpenModlist(Desktop& desktop, EditorState& state) {
 void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path) {
   const auto opened = ReadModlist(desktop, path);
   if (!opened) return;
-  const auto current = desktop.GetText(Field::Modlist);
-  if (current.empty()) {
+  // The list in the box may be long: it is asked about, never read.
+  if (desktop.TextLength(Field::Modlist) == 0) {
     desktop.SetText(Field::Modlist, *opened);
     state.document.SavedOrOpened(path, *opened);
     state.putBackLine.reset();
@@ -81,7 +81,7 @@ void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& p
     case Answer::No:
       // Nothing to add from an empty file, not even a line break.
       if (!opened->empty()) {
-        const bool onNewLine = current.ends_with(text::kCrLf);
+        const bool onNewLine = desktop.TextEnd(Field::Modlist, text::kCrLf.size()) == text::kCrLf;
         // Entries the list has no room for are told, and the open is undone:
         // the list and its file stay as they were.
         if (!AppendOrTell(desktop, Field::Modlist,

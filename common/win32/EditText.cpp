@@ -1,17 +1,34 @@
 #include "common/win32/EditText.h"
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string_view>
 #include <utility>
+
+#include "common/win32/Controls.h"
 
 namespace win32 {
 
 namespace {
 
+// EM_SETSEL's start that takes the selection away and leaves the caret.
+constexpr WPARAM kCollapseToCaret = static_cast<WPARAM>(-1);
+
+// The line breaks an edit box knows, by their length: a break between two
+// lines is the text between the end of the first and the start of the next.
+constexpr std::wstring_view kBreaks[] = {L"", L"\n", L"\r\n", L"\r\r\n"};
+
+// The longest line EM_GETLINE can copy: its buffer's first word gives the room.
+constexpr std::size_t kLongestLineRead = 0xFFFF;
+
 DWORD TextLength(HWND box) {
   return static_cast<DWORD>(GetWindowTextLengthW(box));
 }
 
-// EM_SETSEL's start that takes the selection away and leaves the caret.
-constexpr WPARAM kCollapseToCaret = static_cast<WPARAM>(-1);
+std::size_t Ask(HWND box, UINT message, WPARAM value) {
+  return static_cast<std::size_t>(SendMessageW(box, message, value, 0));
+}
 
 // The selection's ends, the lower first.
 std::pair<DWORD, DWORD> Ends(HWND box) {
@@ -23,6 +40,22 @@ std::pair<DWORD, DWORD> Ends(HWND box) {
 
 void SelectRange(HWND box, DWORD anchor, DWORD caret) {
   SendMessageW(box, EM_SETSEL, anchor, static_cast<LPARAM>(caret));
+}
+
+// The line's own text, without its break; nothing when it is too long to copy.
+std::optional<std::wstring> LineText(HWND box, std::size_t line, std::size_t length) {
+  if (length > kLongestLineRead) return std::nullopt;
+  if (length == 0) return std::wstring();
+  std::wstring text(length, L'\0');
+  text[0] = static_cast<wchar_t>(length);  // the room, as EM_GETLINE reads it
+  const auto copied = static_cast<std::size_t>(
+      SendMessageW(box, EM_GETLINE, line, reinterpret_cast<LPARAM>(text.data())));
+  text.resize(std::min(copied, length));
+  return text;
+}
+
+std::wstring LastOf(const std::wstring& text, std::size_t count) {
+  return text.substr(text.size() - std::min(count, text.size()));
 }
 
 }  // namespace
@@ -39,6 +72,35 @@ EditSelection SelectionOf(HWND box) {
 
 void Select(HWND box, EditSelection selection) {
   SelectRange(box, selection.anchor, selection.caret);
+}
+
+std::size_t TextLengthOf(HWND box) {
+  return TextLength(box);
+}
+
+std::wstring TextEndOf(HWND box, std::size_t count) {
+  const std::size_t length = TextLengthOf(box);
+  count = std::min(count, length);
+  std::wstring end;
+  // Where the part not yet read starts: the text's end, then each line's start.
+  std::size_t unread = length;
+  for (auto line = Ask(box, EM_GETLINECOUNT, 0); line-- > 0 && end.size() < count;) {
+    const auto start = Ask(box, EM_LINEINDEX, line);
+    const auto own = Ask(box, EM_LINELENGTH, start);
+    // A break of a kind the box does not make, or a line too long to copy:
+    // the whole text tells.
+    if (start + own > unread || unread - start - own >= std::size(kBreaks)) {
+      return LastOf(WindowText(box), count);
+    }
+    end.insert(0, kBreaks[unread - start - own]);
+    if (end.size() < count) {
+      const auto text = LineText(box, line, own);
+      if (!text) return LastOf(WindowText(box), count);
+      end.insert(0, *text);
+    }
+    unread = start;
+  }
+  return LastOf(end, count);
 }
 
 bool AppendAtEnd(HWND box, const std::wstring& addition) {

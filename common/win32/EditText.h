@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 namespace win32 {
@@ -22,6 +23,13 @@ struct EditSelection {
 // with Select.
 EditSelection SelectionOf(HWND box);
 void Select(HWND box, EditSelection selection);
+
+std::size_t TextLengthOf(HWND box);
+
+// The last `count` characters of the box's text (all of it when shorter),
+// read line by line from the end: an edit box gives a line's text, and where
+// the next line starts, so what stands between is that line's break.
+std::wstring TextEndOf(HWND box, std::size_t count);
 
 // Adds `addition` at the end of the box's text by replacing the empty
 // selection there, which the user can undo; the caret is then after it.

@@ -52,6 +52,14 @@ void MainDesktop::SetText(Field field, const std::wstring& value) {
   SetWindowTextW(Control(field), value.c_str());
 }
 
+std::size_t MainDesktop::TextLength(Field field) {
+  return ::win32::TextLengthOf(EditBox(field));
+}
+
+std::wstring MainDesktop::TextEnd(Field field, std::size_t count) {
+  return ::win32::TextEndOf(EditBox(field), count);
+}
+
 HWND MainDesktop::EditBox(Field field) const {
   const HWND control = Control(field);
   if (field != Field::Iwad) return control;
@@ -112,10 +120,6 @@ bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
 
 // The rows come from the box's own line messages: each costs the rows it
 // touches, never a copy of the whole text.
-
-std::size_t MainDesktop::TextLength(Field field) {
-  return static_cast<std::size_t>(GetWindowTextLengthW(EditBox(field)));
-}
 
 std::size_t MainDesktop::RowCount(Field field) {
   return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_GETLINECOUNT, 0, 0));

@@ -13,8 +13,9 @@ class MainDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
-  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t TextLength(Field field) override;
+  std::wstring TextEnd(Field field, std::size_t count) override;
+  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;
   std::size_t RowStart(Field field, std::size_t row) override;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "editor/ModlistEntry.h"
 #include "editor/SaveModlist.h"
@@ -105,6 +106,34 @@ TEST_P(OpenModlistAnswer, DecidesWhatBecomesOfTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenModlistAnswer, testing::ValuesIn(kAnswers), CaseName());
+
+// The list already in the box may be long: Open asks for its length and its
+// last line break, and never reads the whole of it, whatever the answer.
+TEST_F(OpenModlist, AsksAboutTheListInTheBoxWithoutReadingIt) {
+  const struct {
+    const char* name;
+    std::wstring before;
+    std::optional<Answer> answer;  // none: the box is empty, nothing is asked
+    std::wstring after;
+  } cases[] = {
+      {"EmptyBox", L"", std::nullopt, L"B,TNT.WAD\r\nC,DOOM2.WAD\r\n"},
+      {"Yes", L"A,DOOM.WAD\r\n", Answer::Yes, L"B,TNT.WAD\r\nC,DOOM2.WAD\r\n"},
+      {"NoAfterABreak", L"A,DOOM.WAD\r\n", Answer::No,
+       L"A,DOOM.WAD\r\nB,TNT.WAD\r\nC,DOOM2.WAD\r\n"},
+      {"NoWithoutABreak", L"A,DOOM.WAD", Answer::No, L"A,DOOM.WAD\r\nB,TNT.WAD\r\nC,DOOM2.WAD\r\n"},
+      {"NoAfterALoneCr", L"A\r", Answer::No, L"A\r\r\nB,TNT.WAD\r\nC,DOOM2.WAD\r\n"},
+      {"Cancel", L"A,DOOM.WAD\r\n", Answer::Cancel, L"A,DOOM.WAD\r\n"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    desktop.texts[Field::Modlist] = item.before;
+    desktop.reads.clear();
+    if (item.answer) desktop.ExpectMessage(ReplaceOrAdd(kPath), *item.answer);
+    editor::OpenModlistFile(desktop, state, kPath);
+    EXPECT_EQ(desktop.texts[Field::Modlist], item.after);
+    EXPECT_EQ(desktop.reads[Field::Modlist], 0);
+  }
+}
 
 TEST_F(OpenModlist, AnEmptyFileIsAskedAboutAndAddsNothingOnNo) {
   desktop.files[kPath] = "";

@@ -92,6 +92,15 @@ void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
   selections[field] = {};
 }
 
+std::size_t ScriptedDesktop::TextLength(Field field) {
+  return texts[field].size();
+}
+
+std::wstring ScriptedDesktop::TextEnd(Field field, std::size_t count) {
+  const auto& text = texts[field];
+  return text.substr(text.size() - std::min(count, text.size()));
+}
+
 bool ScriptedDesktop::AppendText(Field field, const std::wstring& addition) {
   if (refusesAppends.contains(field)) return false;
   texts[field] += addition;
@@ -127,10 +136,6 @@ ScriptedDesktop::Row ScriptedDesktop::RowAt(Field field, std::size_t row) {
     return Row{texts[field].size(), 0};
   }
   return rows[row];
-}
-
-std::size_t ScriptedDesktop::TextLength(Field field) {
-  return texts[field].size();
 }
 
 std::size_t ScriptedDesktop::RowCount(Field field) {

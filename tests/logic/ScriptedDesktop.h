@@ -48,8 +48,9 @@ class ScriptedDesktop final : public Desktop {
 
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
-  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t TextLength(Field field) override;
+  std::wstring TextEnd(Field field, std::size_t count) override;
+  bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t RowCount(Field field) override;
   std::size_t RowOf(Field field, std::size_t position) override;
   std::size_t RowStart(Field field, std::size_t row) override;
@@ -70,7 +71,8 @@ class ScriptedDesktop final : public Desktop {
   std::wstring FullPath(const std::wstring& path) override;
 
   std::map<Field, std::wstring> texts;
-  // How often the commands read or set each text as a whole.
+  // How often the commands read or set each text as a whole (asking for its
+  // length or its end is no whole read).
   std::map<Field, int> reads;
   std::map<Field, int> sets;
   // The boxes' selections: setting a text puts the caret at its start, appending
