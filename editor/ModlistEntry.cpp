@@ -93,8 +93,13 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
     return;  // told; the fields stay for another try
   }
   state.document.MarkChanged();
-  for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
-    desktop.SetText(field, {});
+  // Only the fields that hold text are emptied: emptying an empty box again
+  // costs its repaint and changes nothing.
+  for (const auto& [field, text] :
+       {std::pair{Field::ModName, &fields.modName}, std::pair{Field::Iwad, &fields.iwad},
+        std::pair{Field::Parameters, &fields.parameters},
+        std::pair{Field::Description, &fields.description}}) {
+    if (!text->empty()) desktop.SetText(field, {});
   }
 }
 

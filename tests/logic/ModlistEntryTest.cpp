@@ -6,6 +6,7 @@
 #include "tests/logic/CaseNames.h"
 
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/TestText.h"
 
 namespace {
 
@@ -86,6 +87,28 @@ TEST(AddToModlist, AppendsDirectlyAfterAnEditedListWithoutFinalBreak) {
   desktop.texts[Field::Modlist] = L"typed by hand";
   editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"typed by handB,TNT.WAD\r\n");
+}
+
+// A field that is already empty is left alone: setting it again would only
+// cost the box a repaint.
+TEST(AddToModlist, EmptiesOnlyTheFieldsThatHoldText) {
+  for (const auto& [parameters, description] :
+       {std::pair{L"", L""}, std::pair{L"-avg ", L""}, std::pair{L"", L"d"}}) {
+    SCOPED_TRACE(test_text::Utf8(std::wstring(parameters) + L"|" + description));
+    ScriptedDesktop desktop;
+    editor::EditorState state;
+    Fill(desktop, L"Castle", L"DOOM2.WAD");
+    desktop.texts[Field::Parameters] = parameters;
+    desktop.texts[Field::Description] = description;
+    editor::AddToModlist(desktop, state);
+    EXPECT_EQ(desktop.sets[Field::ModName], 1);
+    EXPECT_EQ(desktop.sets[Field::Iwad], 1);
+    EXPECT_EQ(desktop.sets[Field::Parameters], *parameters ? 1 : 0);
+    EXPECT_EQ(desktop.sets[Field::Description], *description ? 1 : 0);
+    for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
+      EXPECT_EQ(desktop.texts[field], L"");
+    }
+  }
 }
 
 struct ListCase {
