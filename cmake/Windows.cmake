@@ -85,6 +85,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/ClosingTest.cpp
     tests/win32/DocumentTest.cpp
     tests/win32/Driver.cpp
+    tests/win32/EditTextTest.cpp
     tests/win32/EntryCommandsTest.cpp
     tests/win32/FileDropTest.cpp
     tests/win32/FaultsToldTest.cpp
@@ -99,7 +100,6 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/SaveModlistTest.cpp
     tests/win32/SelectionKeptTest.cpp
     tests/win32/SystemTextTest.cpp
-    tests/win32/TextEndTest.cpp
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WindowIconTest.cpp
     tests/win32/WinTestMain.cpp

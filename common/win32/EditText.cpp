@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/win32/Controls.h"
+#include "common/win32/Handles.h"
 
 namespace win32 {
 
@@ -54,6 +55,51 @@ std::optional<std::wstring> LineText(HWND box, std::size_t line, std::size_t len
   return text;
 }
 
+// While it lives the box paints nothing, its scroll bars included: what it
+// is made to do meanwhile must end in the view it had. What the box still had
+// to paint is painted afterwards, or more where told.
+class Unpainted {
+ public:
+  enum class Paint { Pending, Text, Everything };
+
+  explicit Unpainted(HWND box)
+      : box_(box), pending_(CreateRectRgn(0, 0, 0, 0)), caretHidden_(HideCaret(box) != FALSE) {
+    if (!pending_ || GetUpdateRgn(box, pending_.get(), FALSE) == ERROR) paint_ = Paint::Text;
+    // Not the box's own WM_SETREDRAW: with that its scroll bars still paint
+    // at every scroll. The window's own takes the box out of sight.
+    DefWindowProcW(box, WM_SETREDRAW, FALSE, 0);
+  }
+
+  ~Unpainted() {
+    DefWindowProcW(box_, WM_SETREDRAW, TRUE, 0);
+    if (paint_ == Paint::Everything) {
+      RedrawWindow(box_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+    } else {
+      // Back in sight the box is left to paint whole, frame and scroll bars
+      // too, though they show what they showed: that goes, and what the box
+      // had to paint before comes back.
+      RedrawWindow(box_, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME);
+      if (paint_ == Paint::Text) {
+        InvalidateRect(box_, nullptr, TRUE);
+      } else {
+        InvalidateRgn(box_, pending_.get(), TRUE);
+      }
+    }
+    if (caretHidden_) ShowCaret(box_);
+  }
+
+  Unpainted(const Unpainted&) = delete;
+  Unpainted& operator=(const Unpainted&) = delete;
+
+  void AlsoPaint(Paint paint) { paint_ = std::max(paint_, paint); }
+
+ private:
+  HWND box_;
+  UniqueRegion pending_;
+  bool caretHidden_;
+  Paint paint_ = Paint::Pending;
+};
+
 std::wstring LastOf(const std::wstring& text, std::size_t count) {
   return text.substr(text.size() - std::min(count, text.size()));
 }
@@ -72,6 +118,32 @@ EditSelection SelectionOf(HWND box) {
 
 void Select(HWND box, EditSelection selection) {
   SelectRange(box, selection.anchor, selection.caret);
+}
+
+EditView ViewOf(HWND box) {
+  return EditView{static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0)),
+                  GetScrollPos(box, SB_HORZ)};
+}
+
+void ScrollTo(HWND box, EditView view) {
+  const EditView now = ViewOf(box);
+  if (now.left != view.left) {
+    SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, view.left), 0);
+  }
+  if (now.firstLine != view.firstLine) {
+    SendMessageW(box, EM_LINESCROLL, 0, view.firstLine - now.firstLine);
+  }
+}
+
+void SelectInPlace(HWND box, EditSelection selection) {
+  const EditView view = ViewOf(box);
+  Unpainted unpainted(box);
+  Select(box, selection);
+  ScrollTo(box, view);
+  // A selection shows where it lies; a view that could not come back shows
+  // other lines, and its scroll bars other places.
+  if (selection.anchor != selection.caret) unpainted.AlsoPaint(Unpainted::Paint::Text);
+  if (ViewOf(box) != view) unpainted.AlsoPaint(Unpainted::Paint::Everything);
 }
 
 std::size_t TextLengthOf(HWND box) {

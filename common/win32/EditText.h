@@ -20,9 +20,27 @@ struct EditSelection {
 };
 
 // Learning the direction of a selection collapses it: it must be put back
-// with Select.
+// with Select or SelectInPlace.
 EditSelection SelectionOf(HWND box);
+// Setting a selection scrolls the box to its caret.
 void Select(HWND box, EditSelection selection);
+
+// Where a multi-line box's view stands: its first line, and how far it is
+// scrolled to the right in pixels.
+struct EditView {
+  int firstLine = 0;
+  int left = 0;
+
+  bool operator==(const EditView&) const = default;
+};
+
+EditView ViewOf(HWND box);
+void ScrollTo(HWND box, EditView view);
+
+// Puts the selection back in a multi-line box and keeps its view where it
+// stands. A caret outside the view scrolls the box there and back, unseen:
+// the box paints only what it had to paint anyway and the selection.
+void SelectInPlace(HWND box, EditSelection selection);
 
 std::size_t TextLengthOf(HWND box);
 

@@ -68,38 +68,14 @@ HWND MainDesktop::EditBox(Field field) const {
   return GetComboBoxInfo(control, &combo) && combo.hwndItem ? combo.hwndItem : control;
 }
 
-namespace {
-
-// Where a multi-line box's view stands: its first line and how far it is
-// scrolled to the right.
-struct View {
-  int firstLine = 0;
-  int left = 0;
-};
-
-View ViewOf(HWND box) {
-  return View{static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0)),
-              GetScrollPos(box, SB_HORZ)};
-}
-
-void ScrollTo(HWND box, View view) {
-  const View now = ViewOf(box);
-  if (now.left != view.left) {
-    SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, view.left), 0);
-  }
-  SendMessageW(box, EM_LINESCROLL, 0, view.firstLine - now.firstLine);
-}
-
-}  // namespace
-
 bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
   const HWND box = EditBox(field);
   const auto selection = ::win32::SelectionOf(box);
   const bool multiLine = field == Field::Modlist || field == Field::Description;
-  const View before = multiLine ? ViewOf(box) : View{};
+  const auto before = multiLine ? ::win32::ViewOf(box) : ::win32::EditView{};
   if (!::win32::AppendAtEnd(box, addition)) {
     ::win32::Select(box, selection);
-    if (multiLine) ScrollTo(box, before);
+    if (multiLine) ::win32::ScrollTo(box, before);
     return false;
   }
   if (field != Field::Modlist) {
@@ -107,14 +83,11 @@ bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
     return true;
   }
   // The list shows its new entry, from the left edge, whatever the selection:
-  // where the caret just after it is scrolled into view, the view stays
-  // although the selection goes back, which may scroll to it.
+  // the caret just after it is in view, and the view stays there while the
+  // selection goes back.
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
-  const auto shown = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
-  ::win32::Select(box, selection);
   SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
-  const auto now = static_cast<int>(SendMessageW(box, EM_GETFIRSTVISIBLELINE, 0, 0));
-  SendMessageW(box, EM_LINESCROLL, 0, shown - now);
+  ::win32::SelectInPlace(box, selection);
   return true;
 }
 

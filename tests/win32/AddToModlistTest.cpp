@@ -1,3 +1,4 @@
+#include "editor/win32/MainDesktop.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -114,6 +115,53 @@ TEST_F(MainWindowTest, AddToModlistReportsAMissingNameOrIwadAndChangesNothing) {
     EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), item.iwad);
     EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
     EXPECT_EQ(Text(ids::kTxtModlist), L"Old,TNT.WAD\r\n");
+  }
+}
+
+struct PlaceCase {
+  const char* name;
+  bool caretAtEnd;  // otherwise at the top
+  bool viewAtEnd;
+  int selected;  // characters selected before the caret
+  bool focused;  // the list has the focus and shows its selection
+};
+
+// An append scrolls the list to its new entry and puts the selection back,
+// which may scroll far away and back unseen: the box must then show exactly
+// what painting it whole shows.
+TEST_F(MainWindowTest, AnAddLeavesTheListShowingWhatAFullRepaintShows) {
+  std::wstring old;
+  for (int line = 0; line < 300; ++line) old += L"Mod" + std::to_wstring(line) + L",DOOM.WAD\r\n";
+  const HWND box = Control(ids::kTxtModlist);
+  const PlaceCase cases[] = {
+      {"CaretAtTheEnd", true, true, 0, false},
+      {"CaretAndViewAtTheTop", false, false, 0, false},
+      {"CaretAtTheTopViewAtTheEnd", false, true, 0, false},
+      {"FocusedCaretAtTheTopViewAtTheEnd", false, true, 0, true},
+      {"FocusedSelectionInView", true, true, 30, true},
+      {"FocusedSelectionOutOfView", false, true, 10, true},
+  };
+  editor::win32::MainDesktop desktop(window, GetModuleHandleW(nullptr));
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    SetText(ids::kTxtModlist, old);
+    SetFocus(item.focused ? box : Control(ids::kTxtModname));
+    const auto caret = static_cast<DWORD>(item.caretAtEnd ? old.size() : 12);
+    SendMessageW(box, EM_SETSEL, caret - static_cast<DWORD>(item.selected), caret);
+    SendMessageW(box, WM_VSCROLL, MAKEWPARAM(item.viewAtEnd ? SB_BOTTOM : SB_TOP, 0), 0);
+    driver::PumpUntilIdle(window);
+    if (item.focused) {
+      ASSERT_TRUE(desktop.AppendText(Field::Modlist, L"Castle,TNT.WAD\r\n"));
+      HideCaret(box);  // its blinking would differ between the two pictures
+    } else {
+      SetText(ids::kTxtModname, L"Castle");
+      SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
+      Responder responder;
+      responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+    }
+    ASSERT_EQ(Text(ids::kTxtModlist), old + L"Castle,TNT.WAD\r\n");
+    EXPECT_EQ(driver::PixelsNotAsRepainted(window, box), 0u);
+    if (item.focused) ShowCaret(box);
   }
 }
 

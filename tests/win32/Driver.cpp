@@ -224,6 +224,41 @@ bool WaitUntilAnswering(HWND window, DWORD limit) {
   return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, limit, &result) != 0;
 }
 
+std::vector<COLORREF> PixelsOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  const HDC screen = GetWindowDC(window);
+  const HDC memory = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  std::vector<COLORREF> pixels;
+  pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+std::size_t PixelsNotAsRepainted(HWND mainWindow, HWND window) {
+  PumpUntilIdle(mainWindow);
+  const auto shown = PixelsOf(window);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ERASENOW);
+  PumpUntilIdle(mainWindow);
+  const auto whole = PixelsOf(window);
+  if (shown.size() != whole.size()) return std::max(shown.size(), whole.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) differing += shown[i] != whole[i] ? 1 : 0;
+  return differing;
+}
+
 void PostKey(HWND target, WPARAM key) {
   constexpr LPARAM kPressed = 1;            // repeat count 1
   constexpr LPARAM kReleased = 0xC0000001;  // repeat count 1, was down, going up

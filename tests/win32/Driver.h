@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ void PostKey(HWND target, WPARAM key);
 bool PressChord(HWND mainWindow, const std::vector<WORD>& modifiers, WORD key);
 
 std::wstring ClassOf(HWND window);
+// The window's pixels as they are on the screen, its frame included, row by row.
+std::vector<COLORREF> PixelsOf(HWND window);
+// How many pixels of the window differ from what painting it whole shows.
+std::size_t PixelsNotAsRepainted(HWND mainWindow, HWND window);
 std::wstring TextOf(HWND window);
 RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in parent client pixels
 
