@@ -116,7 +116,10 @@ class Desktop {
   virtual TextRange GetSelection(Field field) = 0;
   // Puts `replacement` in place of `range` as one change the box's own undo
   // takes back. The caret ends up after the replacement, scrolled into view.
-  virtual void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) = 0;
+  // False when the box did not take the whole replacement (it is out of
+  // room): the text is then as it was.
+  [[nodiscard]] virtual bool ReplaceRange(Field field, TextRange range,
+                                          const std::wstring& replacement) = 0;
   // Puts the caret at `position`, with nothing selected, and scrolls it into view.
   virtual void PlaceCaret(Field field, std::size_t position) = 0;
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/Appending.h"
 #include "common/Text.h"
 #include "editor/EntryLineReading.h"
 #include "editor/ModlistLines.h"
@@ -43,12 +44,18 @@ struct Replacement {
   std::wstring text;
 };
 
-void Change(Desktop& desktop, EditorState& state, const Replacement& replacement,
+// False, after its error box, when the list has no room for the change; the
+// list is then as it was.
+bool Change(Desktop& desktop, EditorState& state, const Replacement& replacement,
             std::size_t caret) {
-  desktop.ReplaceRange(kBox, replacement.range, replacement.text);
+  if (!desktop.ReplaceRange(kBox, replacement.range, replacement.text)) {
+    desktop.ShowMessage(NoRoomToAdd(kBox));
+    return false;
+  }
   // Where the box left its caret it has scrolled it into view already.
   if (caret != replacement.range.start + replacement.text.size()) desktop.PlaceCaret(kBox, caret);
   state.document.MarkChanged();
+  return true;
 }
 
 // Two neighbouring lines, `first` above `second`, the other way round. The
@@ -67,18 +74,17 @@ Replacement Swapped(ModlistLines& lines, const ModlistLine& first, const Modlist
 
 // Takes the line out with its CR LF, or a last line without one with the CR
 // LF before it.
-void RemoveLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
+bool RemoveLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
                 const ModlistLine& line) {
   const auto before = lines.LineBefore(line);
   const auto newLastStart = before ? before->text.start : 0;
   if (line.endsInBreak) {
     const bool wasLast = !lines.LineAfter(line);
-    Change(desktop, state, {{line.text.start, line.text.end + text::kCrLf.size()}, {}},
-           wasLast ? newLastStart : line.text.start);
-    return;
+    return Change(desktop, state, {{line.text.start, line.text.end + text::kCrLf.size()}, {}},
+                  wasLast ? newLastStart : line.text.start);
   }
   const auto start = before ? line.text.start - text::kCrLf.size() : line.text.start;
-  Change(desktop, state, {{start, line.text.end}, {}}, newLastStart);
+  return Change(desktop, state, {{start, line.text.end}, {}}, newLastStart);
 }
 
 bool AllEmpty(Desktop& desktop) {
@@ -106,11 +112,11 @@ void EditEntry(Desktop& desktop, EditorState& state) {
       desktop.ShowMessage(WarningQuestion(kReplaceFieldsQuestion)) != Answer::Yes) {
     return;
   }
+  if (!RemoveLine(desktop, state, lines, line)) return;
   desktop.SetText(Field::ModName, entry.fields.modName);
   desktop.SetText(Field::Iwad, entry.fields.iwad);
   desktop.SetText(Field::Parameters, entry.fields.parameters);
   desktop.SetText(Field::Description, entry.fields.description);
-  RemoveLine(desktop, state, lines, line);
   state.putBackLine = line.firstRow;
 }
 

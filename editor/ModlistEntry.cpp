@@ -21,8 +21,9 @@ Message CommaQuestion(std::wstring_view what) {
 // Puts `line` (with its CR LF) back as line number `number` of the list, or
 // at its end when the list has fewer lines by now; the caret goes to its
 // start. At the end of a list whose last line has no CR LF it gets one
-// first, so the entry stays a line of its own.
-void PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
+// first, so the entry stays a line of its own. False, after its error box,
+// when the list has no room for it.
+bool PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
   ModlistLines lines(desktop);
   std::wstring replacement = line;
   std::size_t at = 0;
@@ -32,8 +33,12 @@ void PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
     at = lines.Length();
     if (at > 0 && !lines.EndsInBreak()) replacement.insert(0, text::kCrLf);
   }
-  desktop.ReplaceRange(Field::Modlist, {at, at}, replacement);
+  if (!desktop.ReplaceRange(Field::Modlist, {at, at}, replacement)) {
+    desktop.ShowMessage(NoRoomToAdd(Field::Modlist));
+    return false;
+  }
   desktop.PlaceCaret(Field::Modlist, at + replacement.size() - line.size());
+  return true;
 }
 
 }  // namespace
@@ -86,11 +91,12 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
   }
 
   const auto line = ComposeEntryLine(fields);
+  // A line the list has no room for is told, and the fields stay for another try.
   if (state.putBackLine) {
-    PutBack(desktop, *state.putBackLine, line);
+    if (!PutBack(desktop, *state.putBackLine, line)) return;
     state.putBackLine.reset();
   } else if (!AppendOrTell(desktop, Field::Modlist, line)) {
-    return;  // told; the fields stay for another try
+    return;
   }
   state.document.MarkChanged();
   // Only the fields that hold text are emptied: emptying an empty box again

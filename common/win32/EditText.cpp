@@ -175,20 +175,32 @@ std::wstring TextEndOf(HWND box, std::size_t count) {
   return LastOf(end, count);
 }
 
-bool AppendAtEnd(HWND box, const std::wstring& addition) {
+bool ReplaceInBox(HWND box, DWORD start, DWORD end, const std::wstring& replacement) {
   const DWORD before = TextLength(box);
-  SelectRange(box, before, before);
-  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(addition.c_str()));
+  SelectRange(box, start, end);
+  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+  const DWORD kept = before - (end - start);  // what stayed of the old text
   const DWORD after = TextLength(box);
-  if (after >= before && after - before == addition.size()) return true;
-  if (after > before) {
+  if (after >= kept && after - kept == replacement.size()) return true;
+  if (start == end) {
     // A box near its limit takes what fits: that part goes again, and so
     // does the undo of it, which would now take out text that is not there.
-    SelectRange(box, before, after);
-    SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    if (after > before) {
+      SelectRange(box, start, start + (after - before));
+      SendMessageW(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+      SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
+    }
+  } else {
+    // The box's own undo puts back what it took out for the part that arrived.
+    SendMessageW(box, EM_UNDO, 0, 0);
     SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
   }
   return false;
+}
+
+bool AppendAtEnd(HWND box, const std::wstring& addition) {
+  const DWORD end = TextLength(box);
+  return ReplaceInBox(box, end, end, addition);
 }
 
 }  // namespace win32

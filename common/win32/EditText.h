@@ -55,4 +55,9 @@ std::wstring TextEndOf(HWND box, std::size_t count);
 // part arrived is taken out again, so the text is as it was.
 bool AppendAtEnd(HWND box, const std::wstring& addition);
 
+// Puts `replacement` in place of the characters from `start` to `end` as one
+// change the user can undo; the caret is then after it. False when the box
+// did not take all of it (it is out of room): the text is then as it was.
+bool ReplaceInBox(HWND box, DWORD start, DWORD end, const std::wstring& replacement);
+
 }  // namespace win32

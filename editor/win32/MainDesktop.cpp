@@ -141,10 +141,9 @@ TextRange MainDesktop::GetSelection(Field field) {
   return TextRange{start, end};
 }
 
-void MainDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
-  const HWND box = EditBox(field);
-  SendMessageW(box, EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
-  SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(replacement.c_str()));
+bool MainDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
+  return ::win32::ReplaceInBox(EditBox(field), static_cast<DWORD>(range.start),
+                               static_cast<DWORD>(range.end), replacement);
 }
 
 void MainDesktop::PlaceCaret(Field field, std::size_t position) {

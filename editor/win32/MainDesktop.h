@@ -22,7 +22,7 @@ class MainDesktop final : public Desktop {
   std::size_t RowLengthAt(Field field, std::size_t position) override;
   std::wstring RowText(Field field, std::size_t row) override;
   TextRange GetSelection(Field field) override;
-  void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
+  bool ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
   void PlaceCaret(Field field, std::size_t position) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;

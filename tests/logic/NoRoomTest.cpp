@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "editor/EntryCommands.h"
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "parameters/OptionCommands.h"
@@ -64,6 +65,39 @@ TEST(NoRoomInTheModlist, AddingAnOpenedListSaysSoAndTheListKeepsItsFile) {
   EXPECT_EQ(state.document.File(), kOpened);
   EXPECT_FALSE(state.document.MarkedChanged());
   EXPECT_FALSE(state.document.IsChanged(desktop.texts[Field::Modlist]));
+}
+
+TEST(NoRoomInTheModlist, DuplicateEntrySaysSoAndChangesNothing) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  desktop.texts[Field::Modlist] = L"A,DOOM.WAD\r\nB,TNT.WAD\r\n";
+  desktop.selections[Field::Modlist] = {13, 13};  // on B
+  desktop.refusesAppends.insert(Field::Modlist);
+  desktop.ExpectMessage(ErrorBox(expected::kNoRoomInModlist));
+  editor::DuplicateEntry(desktop, state);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\nB,TNT.WAD\r\n");
+  EXPECT_FALSE(state.document.MarkedChanged());
+}
+
+TEST(NoRoomInTheModlist, AnEditedEntryThatCannotGoBackStaysInTheFieldsForAnotherTry) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  desktop.texts[Field::Modlist] = L"A,DOOM.WAD\r\nB,TNT.WAD,-avg\r\nC,DOOM2.WAD\r\n";
+  desktop.selections[Field::Modlist] = {13, 13};  // on B
+  editor::EditEntry(desktop, state);
+  ASSERT_EQ(desktop.texts[Field::ModName], L"B");
+  ASSERT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\nC,DOOM2.WAD\r\n");
+
+  desktop.refusesAppends.insert(Field::Modlist);
+  const auto before = desktop.texts;
+  desktop.ExpectMessage(ErrorBox(expected::kNoRoomInModlist));
+  editor::AddToModlist(desktop, state);
+  EXPECT_EQ(desktop.texts, before);
+
+  // With room again it goes back on its own line.
+  desktop.refusesAppends.clear();
+  editor::AddToModlist(desktop, state);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\nB,TNT.WAD,-avg\r\nC,DOOM2.WAD\r\n");
 }
 
 struct OptionCase {

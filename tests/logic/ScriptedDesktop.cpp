@@ -167,18 +167,21 @@ TextRange ScriptedDesktop::GetSelection(Field field) {
   return selections[field];
 }
 
-void ScriptedDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
+bool ScriptedDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
   auto& text = texts[field];
   if (range.start > range.end || range.end > text.size()) {
     ADD_FAILURE() << "replaced [" << range.start << ", " << range.end << ") of a text of "
                   << text.size() << " characters";
-    return;
+    return false;
   }
+  // A box with no room left takes nothing that would make its text longer.
+  if (refusesAppends.contains(field) && replacement.size() > range.end - range.start) return false;
   replacements.push_back(Replacement{field, range, replacement});
   text.replace(range.start, range.end - range.start, replacement);
   const auto after = range.start + replacement.size();
   selections[field] = {after, after};
   caretShownAt[field] = after;
+  return true;
 }
 
 void ScriptedDesktop::PlaceCaret(Field field, std::size_t position) {

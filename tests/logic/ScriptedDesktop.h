@@ -57,7 +57,7 @@ class ScriptedDesktop final : public Desktop {
   std::size_t RowLengthAt(Field field, std::size_t position) override;
   std::wstring RowText(Field field, std::size_t row) override;
   TextRange GetSelection(Field field) override;
-  void ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
+  bool ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
   void PlaceCaret(Field field, std::size_t position) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;
@@ -89,7 +89,8 @@ class ScriptedDesktop final : public Desktop {
   // Where the caret was last scrolled into view: where it was placed, or
   // where a replacement left it.
   std::map<Field, std::size_t> caretShownAt;
-  // The boxes that have no room left: an append to them takes nothing.
+  // The boxes that have no room left: an append to them, or a replacement
+  // that would make their text longer, takes nothing.
   std::set<Field> refusesAppends;
   std::set<std::wstring> plainFiles;
   std::map<std::wstring, std::string> files;      // what was written, by path

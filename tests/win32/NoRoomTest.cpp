@@ -126,6 +126,41 @@ TEST_P(NoRoomForAnEntry, AddingAnOpenedListSaysSoAndTheListKeepsItsFile) {
   EXPECT_EQ(OfferedBySave(), L"first.txt") << "the dialog offers the list's file by its name";
 }
 
+TEST_P(NoRoomForAnEntry, DuplicateEntrySaysSoAndChangesNothing) {
+  const auto list = ListOf(kListLines);
+  SetText(ids::kTxtModlist, list);
+  SendMessageW(Control(ids::kTxtModlist), EM_SETSEL, 30, 30);  // on the third line
+  LeaveRoom(ids::kTxtModlist, GetParam().room);
+  Responder responder;
+  responder.ExpectBox(L"Error", IDOK);
+  responder.Run([&] { Choose(ids::kMnuEditDuplicateEntry); });
+  ExpectNoRoomBox(responder, 0, expected::kNoRoomInModlist);
+  EXPECT_EQ(Text(ids::kTxtModlist), list);
+}
+
+TEST_P(NoRoomForAnEntry, AnEditedEntryThatCannotGoBackStaysInTheFields) {
+  const auto list = ListOf(kListLines);
+  SetText(ids::kTxtModlist, list);
+  SendMessageW(Control(ids::kTxtModlist), EM_SETSEL, 30, 30);  // on "Mod2,DOOM.WAD"
+  Choose(ids::kMnuEditEntry);
+  ASSERT_EQ(Text(ids::kTxtModname), L"Mod2");
+  const auto without = Text(ids::kTxtModlist);
+  LeaveRoom(ids::kTxtModlist, GetParam().room);
+
+  Responder responder;
+  responder.ExpectBox(L"Error", IDOK);
+  responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+  ExpectNoRoomBox(responder, 0, expected::kNoRoomInModlist);
+  EXPECT_EQ(Text(ids::kTxtModlist), without);
+  EXPECT_EQ(Text(ids::kTxtModname), L"Mod2");
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"DOOM.WAD");
+
+  // With room again it goes back on its own line.
+  SendMessageW(Control(ids::kTxtModlist), EM_SETLIMITTEXT, 0, 0);
+  Click(ids::kCmdAddtoModlist);
+  EXPECT_EQ(Text(ids::kTxtModlist), list);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rooms, NoRoomForAnEntry, testing::ValuesIn(kRooms), CaseName());
 
 struct OptionCase {
