@@ -32,6 +32,9 @@ struct FileDialogResult {
   std::uint32_t error = 0;     // the dialog's extended error after a zero return; 0 is a cancel
   std::wstring fileBuffer;     // the whole file buffer after the call, closing NUL excluded
   std::size_t fileOffset = 0;  // where the first file name starts in the buffer
+  // A dialog that takes one file was given several names and closed without
+  // an answer (Wine's dialog takes them whatever the flags say).
+  bool severalNames = false;
 };
 
 struct EncodedText {

@@ -126,6 +126,10 @@ std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_
   const auto result = desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
                                                     std::wstring(kBufferLength, text::kSpace),
                                                     kOpenFileCapacity, title, flags));
+  if (result.severalNames) {
+    desktop.ShowMessage(ErrorBox(kChooseOneFile));
+    return {};
+  }
   if (result.accepted) {
     auto chosen = OpenResultText(result.fileBuffer, result.fileOffset);
     if ((flags & kOfnAllowMultiSelect) == 0 && !modPublicFunctions::SingleFilePath(chosen)) {

@@ -46,8 +46,8 @@ constexpr DWORD kNotPlain =
 // into the file buffer without looking at nMaxFile: the folder and its NUL,
 // every name with its NUL and the closing NUL, however long that is (170
 // names of 200 characters run 1,442 characters past a buffer of 32,767). So
-// under Wine an open dialog's buffer carries this much room beyond what the
-// dialog is told about, marked so that a list that does not end inside it is
+// under Wine a dialog that takes several files has this much room in its
+// buffer beyond what the dialog is told about, marked so that a list that does not end inside it is
 // seen, and the SelectionGuard refuses a selection that would not fit into
 // the whole of it. Windows itself reports FNERR_BUFFERTOOSMALL instead.
 constexpr std::size_t kWineRoom = std::size_t{1} << 20;
@@ -70,7 +70,10 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   const bool multiSelection = (request.flags & OFN_ALLOWMULTISELECT) != 0;
   const bool guarded = request.kind == FileDialogKind::Open && RunsUnderWine();
   const std::size_t capacity = std::max<std::size_t>(request.fileCapacity, 1);
-  auto file = Buffer(request.fileBuffer, capacity, guarded ? kWineRoom : 0);
+  // Only a dialog that takes several files gets the room: in one that takes
+  // one file the guard refuses several names before they are written, and
+  // the room would cost that dialog tens of milliseconds for nothing.
+  auto file = Buffer(request.fileBuffer, capacity, guarded && multiSelection ? kWineRoom : 0);
   auto fileTitle =
       Buffer(std::wstring(modCommonDialog::kBufferLength, L' '), request.titleCapacity);
 
@@ -86,7 +89,7 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   record.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
   record.lpstrTitle = request.title.c_str();
   record.Flags = request.flags;
-  SelectionGuard guard(file.size());
+  SelectionGuard guard(file.size(), !multiSelection);
   if (guarded) guard.Watch(record);
 
   static const auto open =
@@ -103,6 +106,12 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   }
   result.accepted = show(&record) != FALSE;
   result.error = result.accepted ? 0 : lastError();
+  if (guard.refusedSeveral()) {
+    result.accepted = false;
+    result.error = 0;
+    result.severalNames = true;
+    return result;
+  }
   if (guard.refused()) {
     result.error = FNERR_BUFFERTOOSMALL;
     return result;

@@ -80,7 +80,7 @@ bool SelectionGuard::Allows(HWND dialog) {
     const auto folder = DialogText(dialog, CDM_GETFOLDERPATH);
     const auto selection = MeasureTypedSelection(DialogText(dialog, CDM_GETSPEC));
     severalNames_ = selection.names > 1;
-    refused_ = !FitsInto(selection, folder.size(), room_);
+    refused_ = (oneFile_ && severalNames_) || !FitsInto(selection, folder.size(), room_);
   } catch (...) {
     refused_ = true;  // what cannot be measured is not let through
   }

@@ -23,7 +23,9 @@ bool RunsUnderWine();
 class SelectionGuard {
  public:
   // `room`: the characters of memory behind the record's file buffer.
-  explicit SelectionGuard(std::size_t room) : room_(room) {}
+  // `oneFile`: the dialog takes one file, so several names are refused
+  // whatever their length.
+  SelectionGuard(std::size_t room, bool oneFile) : room_(room), oneFile_(oneFile) {}
   SelectionGuard(const SelectionGuard&) = delete;
   SelectionGuard& operator=(const SelectionGuard&) = delete;
 
@@ -34,6 +36,8 @@ class SelectionGuard {
   bool refused() const { return refused_; }
   // At the last OK the name box held several names.
   bool severalNames() const { return severalNames_; }
+  // The dialog was closed because it takes one file and was given several.
+  bool refusedSeveral() const { return refused_ && oneFile_ && severalNames_; }
 
  private:
   static UINT_PTR CALLBACK HookProc(HWND hook, UINT message, WPARAM wParam, LPARAM lParam);
@@ -43,6 +47,7 @@ class SelectionGuard {
   bool Allows(HWND dialog);
 
   std::size_t room_;
+  bool oneFile_;
   bool refused_ = false;
   bool severalNames_ = false;
 };

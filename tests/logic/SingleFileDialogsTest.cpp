@@ -71,6 +71,18 @@ TEST_P(SingleFileDialog, GivenTwoHundredLongNamesSaysTheSame) {
   ExpectNothingChanged();
 }
 
+// Under Wine the dialog itself refuses several names before it writes them.
+TEST_P(SingleFileDialog, ADialogThatRefusedSeveralNamesSaysTheSame) {
+  desktop.ExpectFileDialog([](const FileDialogRequest&) {
+    FileDialogResult refused;
+    refused.severalNames = true;
+    return refused;
+  });
+  desktop.ExpectMessage(kChooseOneFile);
+  GetParam().command(desktop, state);
+  ExpectNothingChanged();
+}
+
 TEST_P(SingleFileDialog, AnAnswerTooLargeForTheBufferSaysSo) {
   desktop.ExpectFileDialog(testing_desktop::Fails(modCommonDialog::kErrorBufferTooSmall));
   desktop.ExpectMessage(
