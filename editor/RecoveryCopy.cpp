@@ -23,7 +23,6 @@ constexpr unsigned kByteBits = 8;
 constexpr unsigned kByteMask = 0xFF;
 // The mark, the version, the length of the whole and the time; the checksum ends the file.
 constexpr std::size_t kHeadUnits = kMark.size() + 1 + kUnitsOf64 + kUnitsOf64;
-constexpr std::size_t kTexts = kWindowTexts + 1;  // and the list's file
 
 constexpr char32_t kSupplementaryStart = 0x10000;
 constexpr char16_t kHighSurrogate = 0xD800;

@@ -27,6 +27,15 @@ TEST_P(SplitCommandLine, FollowsWindowsOwnRules) {
   EXPECT_EQ(editor::SplitCommandLine(GetParam().line), GetParam().parts);
 }
 
+// The line handed over may be part of a longer text: nothing past its end is read.
+TEST_P(SplitCommandLine, ReadsNothingPastTheEndOfTheLine) {
+  for (const std::wstring after : {L"\"x \\\"y", L"x\"", L"\\\""}) {
+    const std::wstring longer = GetParam().line + after;
+    EXPECT_EQ(editor::SplitCommandLine(std::wstring_view(longer).substr(0, GetParam().line.size())),
+              GetParam().parts);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCommandLine,
     testing::Values(
@@ -59,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TripleQuoteIsOneQuote", L"p \"a\"\"\"b c\"", {L"p", L"a\"b c"}},
         SplitCase{"DoubledQuoteEndsTheQuotes", L"p \"a\"\"b c\"", {L"p", L"a\"b", L"c"}},
         SplitCase{"ProgramQuoteNeedsNoSpaceAfter", L"\"a b\"c d", {L"a b", L"c", L"d"}},
+        SplitCase{"BackslashesCountAgainAfterAQuote", L"p a\\\\\"\\\"b", {L"p", L"a\\\"b"}},
+        SplitCase{"BackslashBeforeAQuoteInsideQuotes", L"p a\\\\\"x\\\"b\"", {L"p", L"a\\x\"b"}},
+        SplitCase{"EvenBackslashesTwice", L"p \\\\\"\\\\\"", {L"p", L"\\\\"}},
+        SplitCase{"EvenBackslashesEndQuotes", L"p \"a\\\\\"\\\\\" b", {L"p", L"a\\\\ b"}},
         SplitCase{"UnclosedQuoteRunsToTheEnd",
                   L"p \"C:\\My Lists\\x.txt",
                   {L"p", L"C:\\My Lists\\x.txt"}}),

@@ -120,6 +120,14 @@ const std::vector<SequenceCase> kSequences{
       // The exact test knows at once; the title's mark follows once it has run.
       {[](Session& s) { s.Type(s.List().substr(0, s.List().size() - 1)); }, false,
        L"*Castle.txt - Plenvar"}}},
+    {"EditedToTheSameLength",
+     {{[](Session& s) { s.Open(kSaved, std::nullopt); }, false, L"Castle.txt - Plenvar"},
+      {[](Session& s) {
+         auto list = s.List();
+         list[0] = L'X';
+         s.Type(list);
+       },
+       true, L"*Castle.txt - Plenvar"}}},
     {"EmptiedByHand",
      {{[](Session& s) { s.Open(kSaved, std::nullopt); }, false, L"Castle.txt - Plenvar"},
       {[](Session& s) { s.Type(L""); }, false, L"Castle.txt - Plenvar"}}},
@@ -155,13 +163,23 @@ TEST(DocumentSequence, AnOpenThatFailsKeepsTheFileAndTheChanges) {
   EXPECT_EQ(session.Title(), L"*Castle.txt - Plenvar");
 }
 
+TEST(DocumentRestored, CountsAsChangedWhateverWasSavedBefore) {
+  editor::ModlistDocument document;
+  document.SavedOrOpened(L"C:\\a.txt", L"A,DOOM.WAD\r\n");
+  document.Restored(L"C:\\b.txt");
+  EXPECT_TRUE(document.IsChanged(L"A,DOOM.WAD\r\n"));
+  EXPECT_TRUE(document.MarkedChanged());
+  EXPECT_EQ(document.File(), L"C:\\b.txt");
+}
+
 TEST(Fingerprint, TellsTextsApartByLengthAndContent) {
   EXPECT_EQ(editor::FingerprintOf(L"A,DOOM.WAD"), editor::FingerprintOf(L"A,DOOM.WAD"));
   EXPECT_NE(editor::FingerprintOf(L"A,DOOM.WAD"), editor::FingerprintOf(L"B,DOOM.WAD"));
   EXPECT_NE(editor::FingerprintOf(L"ab"), editor::FingerprintOf(L"ba"));
   EXPECT_NE(editor::FingerprintOf(L""), editor::FingerprintOf(std::wstring(1, L'\0')));
-  // Characters that differ only in their high byte.
+  // Characters that differ only in their high byte, or beyond 16 bits.
   EXPECT_NE(editor::FingerprintOf(L"\x0141"), editor::FingerprintOf(L"\x0241"));
+  EXPECT_NE(editor::FingerprintOf(L"\U0001F600"), editor::FingerprintOf(L"\U0000F600"));
 }
 
 struct TitleCase {

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/Hash.h"
 #include "editor/ModlistEntry.h"
+#include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
+#include "tests/logic/CaseNames.h"
 #include "tests/logic/FakeRecoveryFiles.h"
 #include "tests/logic/ScriptedDesktop.h"
 #include "tests/shared/ExpectedTexts.h"
@@ -83,6 +88,132 @@ TEST(RecoveryCopyFormat, OtherFilesAreRefused) {
   }
 }
 
+// The file as 16-bit units, as a reader of the format sees it.
+std::vector<std::uint16_t> UnitsOf(const std::string& bytes) {
+  std::vector<std::uint16_t> units;
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+    units.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                               (static_cast<unsigned char>(bytes[at + 1]) << 8)));
+  }
+  return units;
+}
+
+std::string BytesOf(const std::vector<std::uint16_t>& units) {
+  std::string bytes;
+  for (const auto unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+void PutNumber(std::vector<std::uint16_t>& units, std::uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) units.push_back(static_cast<std::uint16_t>(value >> (16 * i)));
+}
+
+// Ends `units` with the checksum that fits them: FNV-1a over their bytes.
+std::vector<std::uint16_t> Sealed(std::vector<std::uint16_t> units) {
+  hash::Fnv1a64 sum;
+  for (const auto unit : units) sum.AddUnit(unit);
+  PutNumber(units, sum.Value(), 4);
+  return units;
+}
+
+// A changed copy with the checksum that fits it again, so that only the
+// change itself can make it refused.
+std::string Resealed(std::vector<std::uint16_t> units) {
+  units.resize(units.size() - 4);
+  return BytesOf(Sealed(units));
+}
+
+TEST(RecoveryCopyFormat, IsLaidOutAsTheNextVersionWillReadIt) {
+  editor::RecoveryCopy copy;
+  copy.texts = {L"A", L"", L"-avg ", L"", L"A,\U0001F608\r\n"};
+  copy.file = L"C:\\x.txt";
+  copy.writtenAt = 0x0102030405060708ULL;
+
+  std::vector<std::uint16_t> units{0xFEFF, 'P', 'L', 'V', 'R', 1};
+  const std::size_t lengthAt = units.size();
+  PutNumber(units, 0, 4);  // the whole file's length in units, set below
+  PutNumber(units, copy.writtenAt, 4);
+  const auto text = [&units](std::u16string_view value) {
+    PutNumber(units, value.size(), 2);
+    units.insert(units.end(), value.begin(), value.end());
+  };
+  text(u"A");
+  text(u"");
+  text(u"-avg ");
+  text(u"");
+  text(u"A,\xD83D\xDE08\r\n");  // the emoji as its UTF-16 pair
+  text(u"C:\\x.txt");
+  const auto whole = units.size() + 4;
+  for (int i = 0; i < 4; ++i) units[lengthAt + i] = static_cast<std::uint16_t>(whole >> (16 * i));
+
+  EXPECT_EQ(UnitsOf(editor::EncodeRecoveryCopy(copy)), Sealed(units));
+  EXPECT_EQ(editor::DecodeRecoveryCopy(BytesOf(Sealed(units))), copy);
+}
+
+TEST(RecoveryCopyFormat, CharactersAtTheEdgesOfUtf16ReadBackExactly) {
+  auto copy = Sample();
+  copy.texts[3] = L"\U00010000 \U0010FFFF \xFFFF \xE000 \xD7FF";
+  copy.texts[0] = std::wstring(L"lone high at the end ") + static_cast<wchar_t>(0xD800);
+  copy.texts[1] = std::wstring(1, static_cast<wchar_t>(0xDBFF)) + L"x";  // a high before no low
+  const auto read = editor::DecodeRecoveryCopy(editor::EncodeRecoveryCopy(copy));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, copy);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(std::vector<std::uint16_t>&)> damage;  // the checksum is made to fit after
+};
+
+constexpr std::size_t kVersionAt = 5;
+constexpr std::size_t kLengthAt = 6;
+constexpr std::size_t kFirstTextAt = 14;
+
+void SetLength(std::vector<std::uint16_t>& units, std::size_t length) {
+  for (int i = 0; i < 4; ++i) units[kLengthAt + i] = static_cast<std::uint16_t>(length >> (16 * i));
+}
+
+const DamageCase kDamages[] = {
+    {"ALaterLayout", [](auto& units) { units[kVersionAt] = 2; }},
+    {"AnotherMark", [](auto& units) { units[1] = 'Q'; }},
+    {"NoByteOrderMark", [](auto& units) { units[0] = 0xFFFE; }},
+    {"LengthSaysMore", [](auto& units) { SetLength(units, units.size() + 1); }},
+    {"LengthSaysLess", [](auto& units) { SetLength(units, units.size() - 1); }},
+    {"ATextRunsPastTheEnd", [](auto& units) { units[kFirstTextAt] += 1000; }},
+    {"AUnitLeftOverAfterTheTexts",
+     [](auto& units) {
+       units.insert(units.end() - 4, 'x');
+       SetLength(units, units.size());
+     }},
+    {"TheFileNameMissing",
+     [](auto& units) {
+       // Drops the file's name and its length: the texts end before the checksum.
+       const auto nameUnits = Sample().file.size() + 2;
+       units.erase(units.end() - 4 - static_cast<std::ptrdiff_t>(nameUnits), units.end() - 4);
+       SetLength(units, units.size());
+     }},
+};
+
+class DamagedRecoveryCopy : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedRecoveryCopy, IsRefusedEvenWithAFittingChecksum) {
+  auto units = UnitsOf(editor::EncodeRecoveryCopy(Sample()));
+  ASSERT_TRUE(editor::DecodeRecoveryCopy(Resealed(units)).has_value()) << "the resealing is right";
+  GetParam().damage(units);
+  EXPECT_FALSE(editor::DecodeRecoveryCopy(Resealed(units)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecoveryCopy, testing::ValuesIn(kDamages), CaseName());
+
+TEST(RecoveryCopyFormat, OneByteMoreIsRefused) {
+  const auto bytes = editor::EncodeRecoveryCopy(Sample());
+  EXPECT_FALSE(editor::DecodeRecoveryCopy(bytes + std::string(1, '\0')).has_value());
+  EXPECT_FALSE(editor::DecodeRecoveryCopy(bytes + std::string(1, 'x')).has_value());
+}
+
 TEST(KeepRecoveryCopy, KeepsTheFiveTextsAndTheFileWhileTheListHasChanged) {
   ScriptedDesktop desktop;
   editor::EditorState state;
@@ -100,6 +231,19 @@ TEST(KeepRecoveryCopy, KeepsTheFiveTextsAndTheFileWhileTheListHasChanged) {
                                                       L"Castle,DOOM2.WAD\r\n"}));
   EXPECT_EQ(copy->file, L"");
   EXPECT_EQ(copy->writtenAt, 1000u);
+}
+
+TEST(KeepRecoveryCopy, KeepsTheListsFileWithIt) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  desktop.files[L"C:\\Lists\\Castle.txt"] = "Castle,DOOM2.WAD\r\n\r\n";
+  editor::OpenModlistFile(desktop, state, L"C:\\Lists\\Castle.txt");
+  desktop.texts[Field::Modlist] += L"typed\r\n";
+  state.document.MarkChanged();
+  editor::KeepRecoveryCopy(desktop, state, files);
+  ASSERT_TRUE(files.own.has_value());
+  EXPECT_EQ(editor::DecodeRecoveryCopy(*files.own)->file, L"C:\\Lists\\Castle.txt");
 }
 
 TEST(KeepRecoveryCopy, RemovesTheCopyAndTheMarkOnceTheListIsAsSaved) {

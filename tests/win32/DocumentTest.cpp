@@ -178,7 +178,8 @@ TEST(CommandLine, IsSplitAsWindowsSplitsIt) {
        {L"Plenvar.exe", L"\"C:\\Program Files\\Plenvar.exe\" C:\\Lists\\Castle.txt",
         L"p \"C:\\My Lists\\Castle.txt\"", L"p a b\tc", L"p \"a\\\\\" b", L"p a\\\\\\\"b",
         L"p \"\" x", L"p \"a\"\"\"b c\"", L"p \"a\"\"b c\"", L"\"a b\"c d", L"p \"open",
-        L"p \\\\server\\share\\x.txt"}) {
+        L"p \\\\server\\share\\x.txt", L"p a\\\\\"\\\"b", L"p a\\\\\"x\\\"b\"", L"p \\\\\"\\\\\"",
+        L"p \"a\\\\\"\\\\\" b"}) {
     int count = 0;
     LPWSTR* parts = CommandLineToArgvW(line.c_str(), &count);
     ASSERT_NE(parts, nullptr);
