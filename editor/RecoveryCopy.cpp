@@ -23,6 +23,8 @@ constexpr unsigned kByteBits = 8;
 constexpr unsigned kByteMask = 0xFF;
 // The mark, the version, the length of the whole and the time; the checksum ends the file.
 constexpr std::size_t kHeadUnits = kMark.size() + 1 + kUnitsOf64 + kUnitsOf64;
+// The least a copy holds: the head, the lengths of its six empty texts, the checksum.
+constexpr std::size_t kSmallestUnits = kHeadUnits + (kWindowTexts + 1) * kUnitsOf32 + kUnitsOf64;
 
 constexpr char32_t kSupplementaryStart = 0x10000;
 constexpr char16_t kHighSurrogate = 0xD800;
@@ -60,48 +62,58 @@ std::uint64_t Checksum(std::u16string_view units) {
   return sum.Value();
 }
 
-// Reads the file's units in order; any read past the end fails it.
+// Reads the file's units in order. A read past the end gives nothing and
+// spoils the reading, which is judged once, at the end.
 class Reader {
  public:
   explicit Reader(std::u16string_view units) : units_(units) {}
 
-  bool Number(std::size_t count, std::uint64_t& value) {
-    if (units_.size() - at_ < count) return false;
-    value = 0;
+  std::uint64_t Number(std::size_t count) {
+    if (units_.size() - at_ < count) return Spoil();
+    std::uint64_t value = 0;
     for (std::size_t i = 0; i < count; ++i) {
       value |= static_cast<std::uint64_t>(units_[at_ + i]) << (kUnitBits * i);
     }
     at_ += count;
-    return true;
+    return value;
   }
 
-  bool Text(std::wstring& text) {
-    std::uint64_t length = 0;
-    if (!Number(kUnitsOf32, length) || units_.size() - at_ < length) return false;
-    text.clear();
-    for (std::size_t i = 0; i < length; ++i) {
-      const char16_t unit = units_[at_ + i];
-      const bool pair = sizeof(wchar_t) > 2 && unit >= kHighSurrogate && unit < kLowSurrogate &&
-                        i + 1 < length && units_[at_ + i + 1] >= kLowSurrogate &&
-                        units_[at_ + i + 1] <= kLastSurrogate;
-      if (pair) {
-        const char16_t low = units_[at_ + ++i];
-        text += static_cast<wchar_t>(
-            kSupplementaryStart + (static_cast<char32_t>(unit - kHighSurrogate) << kSurrogateBits) +
-            (low - kLowSurrogate));
-      } else {
-        text += static_cast<wchar_t>(unit);
-      }
+  std::wstring Text() {
+    const auto length = Number(kUnitsOf32);
+    if (units_.size() - at_ < length) {
+      Spoil();
+      return {};
     }
-    at_ += static_cast<std::size_t>(length);
-    return true;
+    const auto units = units_.substr(at_, static_cast<std::size_t>(length));
+    at_ += units.size();
+    std::wstring text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const bool pair = sizeof(wchar_t) > 2 && units[i] >= kHighSurrogate &&
+                        units[i] < kLowSurrogate && i + 1 < units.size() &&
+                        units[i + 1] >= kLowSurrogate && units[i + 1] <= kLastSurrogate;
+      if (!pair) {
+        text += static_cast<wchar_t>(units[i]);
+        continue;
+      }
+      const auto high = static_cast<char32_t>(units[i] - kHighSurrogate);
+      const auto low = static_cast<char32_t>(units[++i] - kLowSurrogate);
+      text += static_cast<wchar_t>(kSupplementaryStart + (high << kSurrogateBits) + low);
+    }
+    return text;
   }
 
-  std::size_t At() const { return at_; }
+  // Every read stayed within the units, and they were read to their end.
+  bool ReadWhole() const { return !spoilt_ && at_ == units_.size(); }
 
  private:
+  std::uint64_t Spoil() {
+    spoilt_ = true;
+    return 0;
+  }
+
   std::u16string_view units_;
   std::size_t at_ = 0;
+  bool spoilt_ = false;
 };
 
 std::string ToBytes(std::u16string_view units) {
@@ -114,10 +126,11 @@ std::string ToBytes(std::u16string_view units) {
   return bytes;
 }
 
+// Of an even number of bytes.
 std::u16string ToUnits(std::string_view bytes) {
   std::u16string units;
   units.reserve(bytes.size() / kBytesPerUnit);
-  for (std::size_t at = 0; at + 1 < bytes.size(); at += kBytesPerUnit) {
+  for (std::size_t at = 0; at < bytes.size(); at += kBytesPerUnit) {
     units += static_cast<char16_t>(
         static_cast<unsigned char>(bytes[at]) |
         (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << kByteBits));
@@ -161,28 +174,21 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes) {
   if (bytes.size() % kBytesPerUnit != 0) return std::nullopt;
   const auto units = ToUnits(bytes);
   const std::u16string_view all(units);
-  if (all.size() < kHeadUnits + kUnitsOf64 || !all.starts_with(kMark) ||
-      all[kMark.size()] != kVersion) {
+  if (all.size() < kSmallestUnits || !all.starts_with(kMark) || all[kMark.size()] != kVersion) {
     return std::nullopt;
   }
+  // The checksum first: nothing in a torn or changed file is believed.
   const auto checked = all.substr(0, all.size() - kUnitsOf64);
-  Reader tail(all.substr(checked.size()));
-  std::uint64_t checksum = 0;
-  if (!tail.Number(kUnitsOf64, checksum) || checksum != Checksum(checked)) return std::nullopt;
-
+  if (Reader(all.substr(checked.size())).Number(kUnitsOf64) != Checksum(checked)) {
+    return std::nullopt;
+  }
   Reader reader(checked.substr(kMark.size() + 1));
-  std::uint64_t length = 0;
+  const auto length = reader.Number(kUnitsOf64);
   RecoveryCopy copy;
-  if (!reader.Number(kUnitsOf64, length) || length != all.size() ||
-      !reader.Number(kUnitsOf64, copy.writtenAt)) {
-    return std::nullopt;
-  }
-  for (auto& text : copy.texts) {
-    if (!reader.Text(text)) return std::nullopt;
-  }
-  if (!reader.Text(copy.file) || reader.At() != checked.size() - kMark.size() - 1) {
-    return std::nullopt;
-  }
+  copy.writtenAt = reader.Number(kUnitsOf64);
+  for (auto& text : copy.texts) text = reader.Text();
+  copy.file = reader.Text();
+  if (length != all.size() || !reader.ReadWhole()) return std::nullopt;
   return copy;
 }
 

@@ -161,6 +161,27 @@ TEST(RecoveryCopyFormat, CharactersAtTheEdgesOfUtf16ReadBackExactly) {
   const auto read = editor::DecodeRecoveryCopy(editor::EncodeRecoveryCopy(copy));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(*read, copy);
+
+  // Units that only look like the halves of a pair stay as they are.
+  for (const std::wstring& text :
+       {std::wstring{static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0xDC01)},
+        std::wstring{static_cast<wchar_t>(0xDBFF), static_cast<wchar_t>(0xE000)},
+        std::wstring(L"\U0001F608") + static_cast<wchar_t>(0xE000),
+        std::wstring(L"ends in \U0001F608")}) {
+    copy.texts[3] = text;
+    EXPECT_EQ(editor::DecodeRecoveryCopy(editor::EncodeRecoveryCopy(copy))->texts[3], text);
+  }
+}
+
+// A text that ends in a lone high half is followed in the file by the next
+// text's length, here one that looks like a low half: they are not joined.
+TEST(RecoveryCopyFormat, ATextEndingInAHighHalfIsNotJoinedToWhatFollows) {
+  auto copy = Sample();
+  copy.texts[0] = std::wstring(L"x") + static_cast<wchar_t>(0xD800);
+  copy.texts[1] = std::wstring(0xDC00, L'y');
+  const auto read = editor::DecodeRecoveryCopy(editor::EncodeRecoveryCopy(copy));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(*read, copy);
 }
 
 struct DamageCase {
@@ -207,6 +228,15 @@ TEST_P(DamagedRecoveryCopy, IsRefusedEvenWithAFittingChecksum) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecoveryCopy, testing::ValuesIn(kDamages), CaseName());
+
+TEST(RecoveryCopyFormat, ALastTextLongerThanTheFileIsRefused) {
+  auto copy = Sample();
+  copy.file.clear();
+  auto units = UnitsOf(editor::EncodeRecoveryCopy(copy));
+  // The file name's length, just before the checksum, says more than there is.
+  units[units.size() - 4 - 2] = 1000;
+  EXPECT_FALSE(editor::DecodeRecoveryCopy(Resealed(units)).has_value());
+}
 
 TEST(RecoveryCopyFormat, OneByteMoreIsRefused) {
   const auto bytes = editor::EncodeRecoveryCopy(Sample());
