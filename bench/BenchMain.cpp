@@ -219,6 +219,7 @@ int wmain(int argc, wchar_t** argv) {
     if (run) std::fprintf(stderr, "bench: %s\n", what);
     return run;
   };
+  const bench::OwnAppData appData;
   std::vector<Row> rows;
   if (runs(L's', "start to idle")) StartRows(rows, plenvarExe, plainExe, pairs);
   if (runs(L'a', "Add to Modlist")) {
