@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Text.h"
+#include "tests/logic/ScriptedDesktop.h"
 #include "tests/shared/ConfiguredRelease.h"
 
 namespace {
@@ -25,10 +26,19 @@ TEST(About, ShowsEightLinesWithInformationIconAndOk) {
   EXPECT_TRUE(lines[4].ends_with(L" (Zorvane)"));
   EXPECT_EQ(lines[5], L"");
   EXPECT_TRUE(lines[6].starts_with(L"Released by "));
+  const auto releaser = lines[6].substr(12, lines[6].rfind(L" - ") - 12);
+  EXPECT_FALSE(releaser.empty()) << "the release line names who released it";
+  EXPECT_NE(releaser.front(), L' ');
   const auto date = lines[6].substr(lines[6].rfind(L" - ") + 3);
   EXPECT_EQ(date, configured::kReleaseDate);
   EXPECT_EQ(date.find_first_not_of(L"0123456789-"), std::wstring::npos) << "date in digits";
   EXPECT_EQ(lines[7], L"https://plenvar.example.org/");
+}
+
+TEST(About, TheMenuCommandShowsTheAboutBox) {
+  testing_desktop::ScriptedDesktop desktop;
+  desktop.ExpectMessage(editor::AboutBox());
+  editor::ShowAbout(desktop);
 }
 
 }  // namespace

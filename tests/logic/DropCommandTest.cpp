@@ -161,7 +161,20 @@ INSTANTIATE_TEST_SUITE_P(
                              L"",
                              {},
                              L"TNT.WAD",
-                             L"-file readme.txt.wad "}),
+                             L"-file readme.txt.wad "},
+                    // Names as short as an extension, and shorter.
+                    DropCase{"NameThatIsOnlyThePatchExtension",
+                             {Bytes(L"C:\\P\\.deh", "Patch")},
+                             L"",
+                             {},
+                             L"TNT.WAD",
+                             L"-deh .deh "},
+                    DropCase{"NamesShorterThanAnExtensionAreFiles",
+                             {Pwad(L"C:\\P\\a"), Pwad(L"C:\\P\\ab"), Pwad(L"C:\\P\\abc")},
+                             L"",
+                             {},
+                             L"TNT.WAD",
+                             L"-file a ab abc "}),
     CaseName());
 
 struct RefusalCase {

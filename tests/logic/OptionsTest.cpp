@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"MissingValueTakesTheNextOption", OptionId::Skill, L"-skill -avg -turbo ",
                     L"-turbo "},
         RemovalCase{"WarpValue", OptionId::Warp, L"-warp 13 -skill 4 ", L"-skill 4 "},
-        RemovalCase{"WordOnlyAtTheEnd", OptionId::Episode, L"-avg -episode ", L"-avg "}));
+        RemovalCase{"WordOnlyAtTheEnd", OptionId::Episode, L"-avg -episode ", L"-avg "},
+        RemovalCase{"AbsentLeavesTheTextAsItIs", OptionId::Skill, L"-avg -turbo 4 ",
+                    L"-avg -turbo 4 "}));
 
 INSTANTIATE_TEST_SUITE_P(
     FileList, Removal,
@@ -90,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RemovalCase{"CutShortByADashInAName", OptionId::File, L"-file my-map.wad -avg ",
                                 L"-map.wad -avg "},
                     RemovalCase{"EveryCopy", OptionId::File,
-                                L"-file a.wad -avg -file a.wad -turbo ", L"-avg -turbo "}));
+                                L"-file a.wad -avg -file a.wad -turbo ", L"-avg -turbo "},
+                    RemovalCase{"AbsentLeavesTheTextAsItIs", OptionId::File,
+                                L"-avg -deh a.deh -turbo ", L"-avg -deh a.deh -turbo "}));
 
 TEST(Removal, WorksOnTextsLongerThan32767Characters) {
   const std::wstring padding(40000, L'x');
