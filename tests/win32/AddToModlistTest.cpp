@@ -1,4 +1,5 @@
 #include "editor/win32/MainDesktop.h"
+#include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -24,6 +25,26 @@ TEST_F(MainWindowTest, AddToModlistAppendsTheLineAndEmptiesTheFields) {
   responder.Run([&] { Click(ids::kCmdAddtoModlist); });
   EXPECT_EQ(Text(ids::kTxtModlist),
             L"Castle,DOOM2.WAD,-skill 4 -file a.wad,Great#maps\r\nSecond,MYOWN.WAD\r\n");
+}
+
+// The shortest texts there are: each field of one character is read whole.
+TEST_F(MainWindowTest, OneCharacterTextsAreReadWhole) {
+  SetText(ids::kTxtModname, L"A");
+  SetText(ids::kCmbDoomIWADneeded, L"D");
+  SetText(ids::kTxtCommandLineParameters, L"x");
+  SetText(ids::kTxtDescription, L"y");
+  Responder responder;  // any box, "Set the mod name" among them, fails the test
+  responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+  EXPECT_EQ(Text(ids::kTxtModlist), L"A,D,x,y\r\n");
+
+  driver::TempFolder folder;
+  const auto path = folder.File(L"Modlist.txt");
+  SetText(ids::kTxtModlist, L"B");
+  Responder save;
+  save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })
+      .ExpectBox(L"Information", IDNO);
+  save.Run([&] { Click(ids::kCmdCreateModlist); });
+  EXPECT_EQ(driver::ReadBytes(path), "B\r\n");
 }
 
 struct SelectionCase {

@@ -252,4 +252,58 @@ TEST_F(MainWindowTest, IwadFieldKeepsATypedOrPickedName) {
   EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), L"PLUTONIA.WAD");
 }
 
+// Characters typed where the focus is.
+void Type(HWND window, const std::wstring& text) {
+  for (const wchar_t c : text) PostMessageW(GetFocus(), WM_CHAR, c, 1);
+  driver::PumpUntilIdle(window);
+}
+
+TEST_F(MainWindowTest, IwadFieldTakesATypedNameLongerThanItIsWide) {
+  const std::wstring name = L"A_HOME_MADE_IWAD_WITH_A_NAME_FAR_WIDER_THAN_ITS_BOX.WAD";
+  const HWND box = Control(ids::kCmbDoomIWADneeded);
+  SetFocus(box);
+  Type(window, name);
+  EXPECT_EQ(Text(ids::kCmbDoomIWADneeded), name);
+  // It does not fit: the box scrolled to keep the caret in view.
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof(combo);
+  ASSERT_TRUE(GetComboBoxInfo(box, &combo));
+  const HDC dc = GetDC(combo.hwndItem);
+  const auto font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, name.c_str(), static_cast<int>(name.size()), &extent);
+  SelectObject(dc, font);
+  ReleaseDC(combo.hwndItem, dc);
+  EXPECT_GT(extent.cx, combo.rcItem.right - combo.rcItem.left);
+}
+
+TEST_F(MainWindowTest, IwadListDropsDownTallEnoughToShowEveryItem) {
+  const HWND box = Control(ids::kCmbDoomIWADneeded);
+  SendMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+  driver::PumpUntilIdle(window);
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof(combo);
+  ASSERT_TRUE(GetComboBoxInfo(box, &combo));
+  ASSERT_TRUE(IsWindowVisible(combo.hwndList)) << "the list did not drop down";
+  RECT list{};
+  GetClientRect(combo.hwndList, &list);
+  const auto count = static_cast<int>(SendMessageW(combo.hwndList, LB_GETCOUNT, 0, 0));
+  const auto itemHeight = static_cast<int>(SendMessageW(combo.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  EXPECT_EQ(count, 7);
+  EXPECT_GE(list.bottom - list.top, count * itemHeight) << "every item shows without scrolling";
+  SendMessageW(box, CB_SHOWDROPDOWN, FALSE, 0);
+  driver::PumpUntilIdle(window);
+}
+
+// The window's own background, where no control covers it, as the screen shows it.
+TEST_F(MainWindowTest, BackgroundIsTheSystemsButtonFaceColour) {
+  UpdateWindow(window);
+  const HDC dc = GetDC(window);
+  const COLORREF shown = GetPixel(dc, 3, 3);
+  const COLORREF below = GetPixel(dc, 300, 270);  // under the list, left of Create Modlist
+  ReleaseDC(window, dc);
+  EXPECT_EQ(shown, GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(below, GetSysColor(COLOR_BTNFACE));
+}
+
 }  // namespace

@@ -224,6 +224,16 @@ TEST_F(OpenModlistTest, CancelInTheQuestionChangesNothing) {
   EXPECT_EQ(AllTexts(), before);
 }
 
+// The UTF-16 LE bytes of a text, as another program writes them.
+std::string Utf16Le(std::u16string_view text) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
 struct EncodingCase {
   const char* name;
   std::string bytes;
@@ -237,6 +247,16 @@ const EncodingCase kEncodings[] = {
      L"\u03A9,\U0001F600\r\n"},
     {"Utf16Le", std::string("\xFF\xFE\xA9\x03,\0\x3D\xD8\x00\xDE\n\0", 12),
      L"\u03A9,\U0001F600\r\n"},
+    // Beyond U+FFFF in a description: the least and the greatest code point
+    // that need a pair, beside the greatest that needs none.
+    {"Utf8PairsInADescription",
+     std::string("\xEF\xBB\xBF"
+                 "Castle,DOOM2.WAD,,Fun \xF0\x9F\x98\x80 \xF0\x90\x80\x80\xF4\x8F\xBF\xBF"
+                 "\xEF\xBF\xBF\r\n\r\n"),
+     L"Castle,DOOM2.WAD,,Fun \U0001F600 \U00010000\U0010FFFF\uFFFF\r\n"},
+    {"Utf16LePairsInADescription",
+     "\xFF\xFE" + Utf16Le(u"Castle,DOOM2.WAD,,Fun \U0001F600 \U00010000\U0010FFFF\uFFFF\r\n"),
+     L"Castle,DOOM2.WAD,,Fun \U0001F600 \U00010000\U0010FFFF\uFFFF\r\n"},
 };
 
 class OpenEncoding : public OpenModlistTest, public testing::WithParamInterface<EncodingCase> {};
@@ -253,6 +273,36 @@ TEST_P(OpenEncoding, FillsTheEmptyBox) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenEncoding, testing::ValuesIn(kEncodings), CaseName());
 
+constexpr std::size_t k16MiB = std::size_t{16} * 1024 * 1024;
+
+// A mod list of exactly `size` bytes in the code page: whole entry lines with
+// long descriptions (few lines, so the box fills quickly), the last one's name
+// lengthened to make up the size.
+std::string ListOfSize(std::size_t size) {
+  const std::string line = "Castle,DOOM2.WAD,," + std::string(4000, 'd') + "\r\n";
+  std::string list;
+  list.reserve(size);
+  while (size - list.size() >= 2 * line.size()) list += line;
+  list += std::string(size - list.size() - line.size() + 6, 'L') + line.substr(6);
+  return list;
+}
+
+TEST_F(OpenModlistTest, AListOfExactly16MiBOpens) {
+  const auto path = folder.File(L"list.txt");
+  const std::string list = ListOfSize(k16MiB);
+  ASSERT_EQ(list.size(), k16MiB);
+  driver::WriteBytes(path, list);
+  Responder responder;
+  responder.Expect(L"Open Modlist", OpenFile(path));
+  Open(responder);
+  ASSERT_EQ(responder.seen.size(), 1u) << "no error box";
+  const HWND box = Control(ids::kTxtModlist);
+  EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(box)), k16MiB);
+  const std::wstring text = Text(ids::kTxtModlist);
+  EXPECT_TRUE(text.starts_with(L"Castle,DOOM2.WAD,,ddd"));
+  EXPECT_TRUE(text.ends_with(L"LLLLLL,DOOM2.WAD,,ddd" + std::wstring(3997, L'd') + L"\r\n"));
+}
+
 struct BadFileCase {
   const char* name;
   std::function<void(const std::wstring& path)> prepare;
@@ -264,6 +314,9 @@ const BadFileCase kBadFiles[] = {
      L""},
     {"LargerThan16MiB",
      [](const std::wstring& path) { driver::WriteBytes(path, std::string(17 * 1024 * 1024, 'a')); },
+     L" is too large to be a modlist (more than 16 MB)."},
+    {"OneByteOver16MiB",
+     [](const std::wstring& path) { driver::WriteBytes(path, ListOfSize(k16MiB + 1)); },
      L" is too large to be a modlist (more than 16 MB)."},
     {"WadFile",
      [](const std::wstring& path) {
