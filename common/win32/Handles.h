@@ -44,6 +44,13 @@ struct LibraryDeleter {
 };
 using UniqueLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryDeleter>;
 
+struct HookDeleter {
+  void operator()(HHOOK hook) const noexcept {
+    if (hook) UnhookWindowsHookEx(hook);
+  }
+};
+using UniqueHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookDeleter>;
+
 // Kernel handles; INVALID_HANDLE_VALUE must be turned into nullptr before it
 // is given to this owner (see OwnFile).
 struct KernelHandleDeleter {

@@ -133,6 +133,68 @@ TEST_F(MainWindowTest, AMouseClickOnThePlusOpensTheMenuAtThePointer) {
   SetCursorPos(0, 0);
 }
 
+// A key on the "+" after a mouse click on it is a key press again: the menu
+// opens below the button with its first item selected, not at the pointer.
+TEST_F(MainWindowTest, AKeyOnThePlusAfterAMouseClickOpensTheMenuBelowTheButton) {
+  const HWND button = Control(ids::kCmdCommandLineParameters);
+  RECT buttonRect{};
+  GetWindowRect(button, &buttonRect);
+  const struct {
+    const char* name;
+    WPARAM key;
+  } keys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}};
+  for (const auto& key : keys) {
+    SCOPED_TRACE(key.name);
+    MenuSeen clicked;
+    Responder click;
+    click.Expect(L"", ReadMenuThen(clicked, false, VK_ESCAPE), driver::kMenuClass);
+    click.Run([&] {
+      ClickWithTheMouse(POINT{buttonRect.left + 5, buttonRect.top + 4});
+      driver::PumpUntil(window, [&] { return clicked.rect.right != 0; });
+      driver::PumpUntilIdle(window);
+    });
+    ASSERT_NE(clicked.rect.right, 0) << "the click opened no menu";
+    SetCursorPos(300, 300);  // away from the button
+    SetFocus(button);
+    MenuSeen pressed;
+    Responder press;
+    press.Expect(L"", ReadMenuThen(pressed, true, VK_ESCAPE), driver::kMenuClass);
+    press.Run([&] { PressOnFocus(window, key.key); });
+    EXPECT_EQ(pressed.rect.left, buttonRect.left);
+    EXPECT_EQ(pressed.rect.top, buttonRect.bottom);
+    EXPECT_TRUE(pressed.firstSelected);
+  }
+  SetCursorPos(0, 0);
+}
+
+// Where the screen ends below the button the menu opens above it, its
+// bottom at the button's top: it never covers the button.
+TEST_F(MainWindowTest, AtTheBottomOfTheScreenTheMenuOpensAboveThePlus) {
+  const HWND button = Control(ids::kCmdCommandLineParameters);
+  RECT buttonRect{};
+  GetWindowRect(button, &buttonRect);
+  RECT windowRect{};
+  GetWindowRect(window, &windowRect);
+  // The window dragged down until the button is just above the screen's edge.
+  const int screenBottom = GetSystemMetrics(SM_CYSCREEN);
+  const int down = screenBottom - 8 - buttonRect.bottom;
+  SetWindowPos(window, nullptr, windowRect.left, windowRect.top + down, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  driver::PumpUntilIdle(window);
+  GetWindowRect(button, &buttonRect);
+  ASSERT_EQ(buttonRect.bottom, screenBottom - 8);
+  SetFocus(button);
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, true, VK_RETURN), driver::kMenuClass);
+  responder.Run([&] { PressSpace(window); });
+  ASSERT_NE(menu.rect.right, 0) << "no menu opened";
+  EXPECT_EQ(menu.rect.left, buttonRect.left);
+  EXPECT_EQ(menu.rect.bottom, buttonRect.top);
+  EXPECT_TRUE(menu.firstSelected);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ") << "Enter there chose the first option";
+}
+
 struct FocusCase {
   const char* name;
   int focus;                               // the control that has the focus first
