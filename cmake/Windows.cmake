@@ -92,6 +92,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/FileOptionsTest.cpp
     tests/win32/KeyboardTest.cpp
     tests/win32/MainWindowTest.cpp
+    tests/win32/MessageBoxesTest.cpp
     tests/win32/NoRoomTest.cpp
     tests/win32/OpenModlistTest.cpp
     tests/win32/OpenSelectionTest.cpp
