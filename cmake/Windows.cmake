@@ -101,6 +101,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/SaveModlistTest.cpp
     tests/win32/SelectionKeptTest.cpp
     tests/win32/SystemTextTest.cpp
+    tests/win32/Utf8SystemTest.cpp
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WindowIconTest.cpp
     tests/win32/WinTestMain.cpp
@@ -118,12 +119,17 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
   plenvar_warnings(plenvar_win32_tests)
 
   # Tests named *AtDpi144* run with the screen at 144 DPI, the rest at 96; the
-  # wrapper switches the prefix's DPI before it starts a test.
+  # wrapper switches the prefix's DPI before it starts a test. Tests named
+  # *OnAUtf8System* run where the ANSI code page is UTF-8: Wine takes it from
+  # the locale (its registry value is not read), and gives UTF-8 to a locale
+  # that Windows has no ANSI code page for, such as Armenian.
   set(PLENVAR_DPI144 "*AtDpi144*")
+  set(PLENVAR_UTF8_SYSTEM "*OnAUtf8System*")
+  set(PLENVAR_UTF8_LOCALE "hy_AM.UTF-8")
   gtest_discover_tests(plenvar_win32_tests
     TEST_PREFIX "win32."
     NO_PRETTY_VALUES
-    TEST_FILTER "-${PLENVAR_DPI144}"
+    TEST_FILTER "-${PLENVAR_DPI144}:${PLENVAR_UTF8_SYSTEM}"
     TEST_LIST PLENVAR_WIN32_TESTS
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
@@ -136,4 +142,12 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_DPI=144)
+  gtest_discover_tests(plenvar_win32_tests
+    TEST_PREFIX "win32."
+    NO_PRETTY_VALUES
+    TEST_FILTER "${PLENVAR_UTF8_SYSTEM}"
+    TEST_LIST PLENVAR_UTF8_SYSTEM_TESTS
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES RUN_SERIAL TRUE TIMEOUT 120 ENVIRONMENT PLENVAR_LOCALE=${PLENVAR_UTF8_LOCALE})
 endif()
