@@ -180,6 +180,22 @@ TEST_P(ValueDialog, LooksAsPromisedAndCancelAppendsNothing) {
   EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
 }
 
+// A cancelled dialog makes no edit at all: Undo still takes back what the
+// user typed before it.
+TEST_P(ValueDialog, CancelLeavesTheUndoOfWhatWasTyped) {
+  const HWND box = Control(ids::kTxtCommandLineParameters);
+  SetFocus(box);
+  for (const wchar_t c : std::wstring(L"-avg ")) PostMessageW(box, WM_CHAR, c, 1);
+  driver::PumpUntilIdle(window);
+  ASSERT_EQ(Text(ids::kTxtCommandLineParameters), L"-avg ");
+  Responder responder;
+  responder.Expect(GetParam().caption, [](HWND dialog) { Press(dialog, IDCANCEL); });
+  responder.Run([&] { Choose(GetParam().command); });
+  ASSERT_EQ(responder.seen.size(), 1u);
+  SendMessageW(box, EM_UNDO, 0, 0);
+  EXPECT_EQ(Text(ids::kTxtCommandLineParameters), L"");
+}
+
 TEST_P(ValueDialog, FollowsAChangeOfDpiAsTheMainWindowDoes) {
   const auto& expected = GetParam();
   RECT suggested{40, 50, 400, 300};
