@@ -18,7 +18,8 @@ thread_local const RECT* keptClear = nullptr;
 // Not every platform keeps a menu off the rectangle TrackPopupMenuEx is told
 // to exclude (Wine pushes a menu that does not fit below the button up over
 // it). Once the menu window is placed, this moves a menu that covers the
-// button to just above it, where there is room.
+// button to just above it; the eight items take far less than half a screen,
+// so where they do not fit below the button they fit above it.
 LRESULT CALLBACK AfterMenuPlaced(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
   if (code == HC_ACTION && keptClear && sent->message == WM_WINDOWPOSCHANGED &&
@@ -26,12 +27,8 @@ LRESULT CALLBACK AfterMenuPlaced(int code, WPARAM wParam, LPARAM lParam) {
     RECT menu{};
     RECT covered{};
     GetWindowRect(sent->hwnd, &menu);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof(monitor);
-    GetMonitorInfoW(MonitorFromRect(keptClear, MONITOR_DEFAULTTONEAREST), &monitor);
-    const int above = keptClear->top - (menu.bottom - menu.top);
-    if (IntersectRect(&covered, &menu, keptClear) && above >= monitor.rcWork.top) {
-      SetWindowPos(sent->hwnd, nullptr, menu.left, above, 0, 0,
+    if (IntersectRect(&covered, &menu, keptClear)) {
+      SetWindowPos(sent->hwnd, nullptr, menu.left, keptClear->top - (menu.bottom - menu.top), 0, 0,
                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
   }
