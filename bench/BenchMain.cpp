@@ -16,6 +16,7 @@
 #include "bench/Processes.h"
 #include "bench/Timing.h"
 #include "bench/WindowCosts.h"
+#include "tests/shared/OwnAppData.h"
 
 namespace {
 
@@ -219,7 +220,9 @@ int wmain(int argc, wchar_t** argv) {
     if (run) std::fprintf(stderr, "bench: %s\n", what);
     return run;
   };
-  const bench::OwnAppData appData;
+  // The recovery copies of the Plenvars the benchmark ends stay out of the
+  // user's folder, and no start is measured with a restore question showing.
+  const own_app_data::Folder appData(L"plenvar-bench-appdata-");
   std::vector<Row> rows;
   if (runs(L's', "start to idle")) StartRows(rows, plenvarExe, plainExe, pairs);
   if (runs(L'a', "Add to Modlist")) {

@@ -144,42 +144,4 @@ MemoryUse MeasureMemory(const std::wstring& exe, const std::wstring& list, bool 
   return use;
 }
 
-namespace {
-
-constexpr wchar_t kLocalAppData[] = L"LOCALAPPDATA";
-constexpr wchar_t kAppDataFolder[] = L"plenvar-bench-appdata-";
-
-void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const auto path = folder + L"\\" + name;
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        RemoveTree(path);
-      } else {
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
-}  // namespace
-
-OwnAppData::OwnAppData() {
-  wchar_t temporary[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temporary);
-  folder_ = std::wstring(temporary) + kAppDataFolder + std::to_wstring(GetCurrentProcessId());
-  CreateDirectoryW(folder_.c_str(), nullptr);
-  SetEnvironmentVariableW(kLocalAppData, folder_.c_str());
-}
-
-OwnAppData::~OwnAppData() {
-  RemoveTree(folder_);
-}
-
 }  // namespace bench

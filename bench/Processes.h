@@ -27,19 +27,4 @@ struct MemoryUse {
 // and reads the working set.
 MemoryUse MeasureMemory(const std::wstring& exe, const std::wstring& list, bool isPlenvar);
 
-// While it lives, %LOCALAPPDATA% of the benchmark and the programs it starts
-// is a fresh folder of its own, removed with all it holds at the end: the
-// recovery copies of the Plenvars the benchmark ends leave the user's folder
-// alone, and no start is measured with a restore question on the screen.
-class OwnAppData {
- public:
-  OwnAppData();
-  ~OwnAppData();
-  OwnAppData(const OwnAppData&) = delete;
-  OwnAppData& operator=(const OwnAppData&) = delete;
-
- private:
-  std::wstring folder_;
-};
-
 }  // namespace bench

@@ -365,55 +365,8 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
   CloseHandle(file);
 }
 
-namespace {
-
-constexpr wchar_t kLocalAppData[] = L"LOCALAPPDATA";
-
-std::wstring LocalAppData() {
-  wchar_t value[MAX_PATH] = {};
-  const DWORD length = GetEnvironmentVariableW(kLocalAppData, value, MAX_PATH);
-  return length > 0 && length < MAX_PATH ? std::wstring(value, length) : std::wstring();
-}
-
-}  // namespace
-
-AppDataFolder::AppDataFolder() {
-  wchar_t base[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, base);
-  const auto folder =
-      std::wstring(base) + L"plenvar-appdata-" + std::to_wstring(GetCurrentProcessId());
-  RemoveTree(folder);
-  CreateDirectoryW(folder.c_str(), nullptr);
-  SetEnvironmentVariableW(kLocalAppData, folder.c_str());
-}
-
-AppDataFolder::~AppDataFolder() {
-  RemoveTree(LocalAppData());
-}
-
 std::wstring RecoveryFolder() {
-  return LocalAppData() + L"\\Plenvar\\Recovery";
-}
-
-void RemoveTree(const std::wstring& folder) {
-  if (folder.empty()) return;
-  WIN32_FIND_DATAW found{};
-  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      const auto path = folder + L"\\" + name;
-      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        RemoveTree(path);
-      } else {
-        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(path.c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
+  return own_app_data::Current() + L"\\Plenvar\\Recovery";
 }
 
 }  // namespace driver

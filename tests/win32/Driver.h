@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/shared/OwnAppData.h"
+
 namespace driver {
 
 inline constexpr int kMessageTextId = 0xFFFF;  // a message box's text
@@ -143,21 +145,10 @@ class TempFolder {
   std::wstring path_;
 };
 
-// %LOCALAPPDATA% pointed at a fresh folder for this process and the
-// programs it starts, and removed with all it holds at the end.
-class AppDataFolder {
- public:
-  AppDataFolder();
-  ~AppDataFolder();
-  AppDataFolder(const AppDataFolder&) = delete;
-  AppDataFolder& operator=(const AppDataFolder&) = delete;
-};
-
 // The folder the recovery copies of this process and its programs go to.
 std::wstring RecoveryFolder();
 
-// Removes a folder with everything in it.
-void RemoveTree(const std::wstring& folder);
+using own_app_data::RemoveTree;
 
 std::string ReadBytes(const std::wstring& path);
 void WriteBytes(const std::wstring& path, const std::string& bytes);
