@@ -1,6 +1,7 @@
 #include "editor/ModlistDecoding.h"
 
 #include "common/Text.h"
+#include "common/Utf16.h"
 
 namespace editor {
 
@@ -13,28 +14,10 @@ constexpr wchar_t kLf = L'\n';
 constexpr std::wstring_view kCrLf = text::kCrLf;
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr char32_t kLastSurrogate = 0xDFFF;
-constexpr char32_t kFirstHighSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kSupplementaryStart = 0x10000;
-constexpr char32_t kSurrogateBits = 10;
-constexpr char32_t kSurrogateMask = 0x3FF;
+constexpr unsigned kByteBits = 8;
 
 bool StartsWith(std::string_view bytes, std::string_view mark) {
   return bytes.substr(0, mark.size()) == mark;
-}
-
-// Adds one code point as the platform's wide characters hold it.
-void Append(std::wstring& out, char32_t codePoint) {
-  if constexpr (sizeof(wchar_t) == 2) {
-    if (codePoint >= kSupplementaryStart) {
-      const char32_t offset = codePoint - kSupplementaryStart;
-      out += static_cast<wchar_t>(kFirstHighSurrogate + (offset >> kSurrogateBits));
-      out += static_cast<wchar_t>(kFirstLowSurrogate + (offset & kSurrogateMask));
-      return;
-    }
-  }
-  out += static_cast<wchar_t>(codePoint);
 }
 
 struct Utf8Lead {
@@ -71,11 +54,10 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes) {
       if ((next & kContinuationMask) != kContinuationTag) return std::nullopt;
       codePoint = (codePoint << kBitsPerContinuation) | (next & kContinuationBits);
     }
-    if (codePoint < lead->smallest || codePoint > kLastCodePoint ||
-        (codePoint >= kFirstHighSurrogate && codePoint <= kLastSurrogate)) {
+    if (codePoint < lead->smallest || codePoint > kLastCodePoint || utf16::IsSurrogate(codePoint)) {
       return std::nullopt;
     }
-    Append(out, codePoint);
+    utf16::AppendWide(out, codePoint);
     at += 1 + static_cast<std::size_t>(lead->continuations);
   }
   return out;
@@ -83,36 +65,17 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes) {
 
 // UTF-16 LE as it stands; unpaired surrogates are kept as they are.
 std::optional<std::wstring> FromUtf16Le(std::string_view bytes) {
-  if (bytes.size() % 2 != 0) return std::nullopt;
-  std::wstring out;
-  out.reserve(bytes.size() / 2);
-  for (std::size_t at = 0; at < bytes.size(); at += 2) {
-    const char32_t unit = static_cast<unsigned char>(bytes[at]) |
-                          (static_cast<char32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+  if (bytes.size() % sizeof(char16_t) != 0) return std::nullopt;
+  std::u16string units;
+  units.reserve(bytes.size() / sizeof(char16_t));
+  for (std::size_t at = 0; at < bytes.size(); at += sizeof(char16_t)) {
+    const auto unit = static_cast<char16_t>(
+        static_cast<unsigned char>(bytes[at]) |
+        (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << kByteBits));
     if (unit == 0) return std::nullopt;
-    out += static_cast<wchar_t>(unit);
+    units += unit;
   }
-  if constexpr (sizeof(wchar_t) != 2) {
-    // Join the pairs into the code points a wider wchar_t holds.
-    std::wstring joined;
-    joined.reserve(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-      const auto high = static_cast<char32_t>(out[i]);
-      const bool pair = high >= kFirstHighSurrogate && high < kFirstLowSurrogate &&
-                        i + 1 < out.size() &&
-                        static_cast<char32_t>(out[i + 1]) >= kFirstLowSurrogate &&
-                        static_cast<char32_t>(out[i + 1]) <= kLastSurrogate;
-      if (!pair) {
-        joined += out[i];
-        continue;
-      }
-      const auto low = static_cast<char32_t>(out[++i]);
-      Append(joined, kSupplementaryStart + ((high - kFirstHighSurrogate) << kSurrogateBits) +
-                         (low - kFirstLowSurrogate));
-    }
-    return joined;
-  }
-  return out;
+  return utf16::FromUnits(units);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "common/Hash.h"
 #include "common/Messages.h"
 #include "common/Text.h"
+#include "common/Utf16.h"
 
 namespace editor {
 
@@ -26,32 +27,14 @@ constexpr std::size_t kHeadUnits = kMark.size() + 1 + kUnitsOf64 + kUnitsOf64;
 // The least a copy holds: the head, the lengths of its six empty texts, the checksum.
 constexpr std::size_t kSmallestUnits = kHeadUnits + (kWindowTexts + 1) * kUnitsOf32 + kUnitsOf64;
 
-constexpr char32_t kSupplementaryStart = 0x10000;
-constexpr char16_t kHighSurrogate = 0xD800;
-constexpr char16_t kLowSurrogate = 0xDC00;
-constexpr char16_t kLastSurrogate = 0xDFFF;
-constexpr unsigned kSurrogateBits = 10;
-constexpr char32_t kSurrogateMask = 0x3FF;
-
 void PutNumber(std::u16string& out, std::uint64_t value, std::size_t units) {
   for (std::size_t i = 0; i < units; ++i) {
     out += static_cast<char16_t>((value >> (kUnitBits * i)) & kUnitMask);
   }
 }
 
-// The text as UTF-16, whatever the width of wchar_t.
 void PutText(std::u16string& out, const std::wstring& text) {
-  std::u16string units;
-  for (const wchar_t c : text) {
-    const auto point = static_cast<char32_t>(c);
-    if (sizeof(wchar_t) > 2 && point >= kSupplementaryStart) {
-      const char32_t offset = point - kSupplementaryStart;
-      units += static_cast<char16_t>(kHighSurrogate + (offset >> kSurrogateBits));
-      units += static_cast<char16_t>(kLowSurrogate + (offset & kSurrogateMask));
-    } else {
-      units += static_cast<char16_t>(point);
-    }
-  }
+  const auto units = utf16::ToUnits(text);
   PutNumber(out, units.size(), kUnitsOf32);
   out += units;
 }
@@ -86,20 +69,7 @@ class Reader {
     }
     const auto units = units_.substr(at_, static_cast<std::size_t>(length));
     at_ += units.size();
-    std::wstring text;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      const bool pair = sizeof(wchar_t) > 2 && units[i] >= kHighSurrogate &&
-                        units[i] < kLowSurrogate && i + 1 < units.size() &&
-                        units[i + 1] >= kLowSurrogate && units[i + 1] <= kLastSurrogate;
-      if (!pair) {
-        text += static_cast<wchar_t>(units[i]);
-        continue;
-      }
-      const auto high = static_cast<char32_t>(units[i] - kHighSurrogate);
-      const auto low = static_cast<char32_t>(units[++i] - kLowSurrogate);
-      text += static_cast<wchar_t>(kSupplementaryStart + (high << kSurrogateBits) + low);
-    }
-    return text;
+    return utf16::FromUnits(units);
   }
 
   // Every read stayed within the units, and they were read to their end.
