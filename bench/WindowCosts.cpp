@@ -338,6 +338,14 @@ double PlainAppend(const PlainWindow& plain, const wchar_t* line) {
   return NowMs() - begin;
 }
 
+// Brings both windows to rest, painted, before a pair is measured.
+void SettleAndRepaint(HWND real, const PlainWindow& plain) {
+  Settle(real);
+  Settle(plain.window.get());
+  Repaint(real);
+  Repaint(plain.window.get());
+}
+
 // Runs the two sides of a pair, the real one first in even pairs, settling
 // both windows after each.
 void RunPair(int pair, HWND real, const PlainWindow& plain, const std::function<void()>& realSide,
@@ -495,10 +503,7 @@ std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& 
       SetText(window.get(), ids::kCmbDoomIWADneeded, kIwad);
       Place(real, kListPlaces[at]);
       Place(plain.box, kListPlaces[at]);
-      Settle(window.get());
-      Settle(plain.window.get());
-      Repaint(window.get());
-      Repaint(plain.window.get());
+      SettleAndRepaint(window.get(), plain);
       RunPair(
           pair, window.get(), plain,
           [&] {
@@ -533,10 +538,7 @@ PairedCost MeasureOpen(const std::wstring& list, OpenWay way, int pairs) {
   for (int pair = 0; pair < pairs; ++pair) {
     SetWindowTextW(real, L"");
     SetWindowTextW(plain.box, L"");
-    Settle(window.get());
-    Settle(plain.window.get());
-    Repaint(window.get());
-    Repaint(plain.window.get());
+    SettleAndRepaint(window.get(), plain);
     RunPair(
         pair, window.get(), plain,
         [&] {

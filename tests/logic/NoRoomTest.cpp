@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <utility>
 
+#include "common/Appending.h"
 #include "editor/EntryCommands.h"
+#include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "parameters/OptionCommands.h"
@@ -98,6 +102,25 @@ TEST(NoRoomInTheModlist, AnEditedEntryThatCannotGoBackStaysInTheFieldsForAnother
   desktop.refusesAppends.clear();
   editor::AddToModlist(desktop, state);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"A,DOOM.WAD\r\nB,TNT.WAD,-avg\r\nC,DOOM2.WAD\r\n");
+}
+
+// The box names the field as its label reads, without the colon and the
+// "(optional)" note, so that the user knows which box is full.
+TEST(NoRoomToAdd, NamesEachFieldAsItsLabelReads) {
+  const std::pair<Field, std::wstring_view> labels[] = {
+      {Field::ModName, editor::kModNameLabel},
+      {Field::Iwad, editor::kIwadLabel},
+      {Field::Parameters, editor::kParametersLabel},
+      {Field::Description, editor::kDescriptionLabel},
+      {Field::Modlist, editor::kModlistLabel},
+  };
+  for (const auto& [field, label] : labels) {
+    const std::wstring name(label.substr(0, label.find_first_of(L"(:")));
+    const std::wstring trimmed = name.substr(0, name.find_last_not_of(L' ') + 1);
+    EXPECT_EQ(NoRoomToAdd(field),
+              ErrorBox(L"There is not enough memory to add this to the " + trimmed + L"."))
+        << trimmed;
+  }
 }
 
 struct OptionCase {
