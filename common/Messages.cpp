@@ -5,8 +5,8 @@
 namespace {
 
 Message Make(std::wstring_view text, std::wstring_view title, std::uint32_t icon,
-             std::uint32_t buttons, std::uint32_t defaultButton = box::kDefaultButton1) {
-  return Message{std::wstring(text), std::wstring(title), icon | buttons | defaultButton};
+             std::uint32_t buttons) {
+  return Message{std::wstring(text), std::wstring(title), icon | buttons};
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ Message ErrorQuestion(std::wstring_view text) {
 }
 
 Message InformationQuestion(std::wstring_view text) {
-  return Make(text, box::kInformationTitle, box::kIconInformation, box::kYesNo,
-              box::kDefaultButton1);
+  return Make(text, box::kInformationTitle, box::kIconInformation,
+              box::kYesNo | box::kDefaultButton1);
 }
 
 Message WarningQuestion(std::wstring_view text) {

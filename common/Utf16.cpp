@@ -15,7 +15,7 @@ constexpr bool kWideIsUtf16 = sizeof(wchar_t) == sizeof(char16_t);
 }  // namespace
 
 Units Encode(char32_t codePoint) {
-  if (codePoint < kSupplementaryStart) return Units{{static_cast<char16_t>(codePoint), 0}, 1};
+  if (codePoint < kSupplementaryStart) return Units{{static_cast<char16_t>(codePoint)}, 1};
   const char32_t offset = codePoint - kSupplementaryStart;
   return Units{{static_cast<char16_t>(kFirstHigh + (offset >> kPayloadBits)),
                 static_cast<char16_t>(kFirstLow + (offset & kPayloadMask))},

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"QuotedProgramWithSpaces",
                   L"\"C:\\Program Files\\Plenvar.exe\"",
                   {L"C:\\Program Files\\Plenvar.exe"}},
+        SplitCase{"UnclosedQuotedProgram", L"\"C:\\P F\\Plenvar.exe", {L"C:\\P F\\Plenvar.exe"}},
         SplitCase{"ProgramThenBlanks", L"Plenvar.exe  \t ", {L"Plenvar.exe"}},
         SplitCase{"OneList",
                   L"Plenvar.exe C:\\Lists\\Castle.txt",
