@@ -75,10 +75,7 @@ SortedDrop SortDrop(const std::vector<DroppedItem>& items) {
   } else if (!modlists.empty() && fileCount > 1) {
     sorted.refusal = kDropModlistAlone;
   }
-  if (!sorted.refusal.empty()) {
-    sorted.files.clear();
-    return sorted;
-  }
+  if (!sorted.refusal.empty()) return sorted;
   if (!iwads.empty()) sorted.iwad = iwads.front();
   if (!patches.empty()) sorted.patch = patches.front();
   if (!modlists.empty()) sorted.modlist = modlists.front();
