@@ -31,7 +31,8 @@ std::optional<EntryFields> ReadEntryLine(std::wstring_view line) {
   fields.modName = NextField(rest, separated);
   if (!separated) return std::nullopt;
   fields.iwad = NextField(rest, separated);
-  if (!separated) return fields;
+  // What follows the IWAD (nothing, when no comma follows it) is the
+  // parameters when it starts with "-", and otherwise the description.
   if (!rest.starts_with(kParametersMark)) {
     fields.description = DescriptionOf(rest);
     return fields;
