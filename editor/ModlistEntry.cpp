@@ -26,13 +26,9 @@ Message CommaQuestion(std::wstring_view what) {
 bool PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
   ModlistLines lines(desktop);
   std::wstring replacement = line;
-  std::size_t at = 0;
-  if (const auto start = lines.StartOfLine(number)) {
-    at = *start;
-  } else {
-    at = lines.Length();
-    if (at > 0 && !lines.EndsInBreak()) replacement.insert(0, text::kCrLf);
-  }
+  const auto start = lines.StartOfLine(number);
+  const std::size_t at = start ? *start : lines.Length();
+  if (!start && at > 0 && !lines.EndsInBreak()) replacement.insert(0, text::kCrLf);
   if (!desktop.ReplaceRange(Field::Modlist, {at, at}, replacement)) {
     desktop.ShowMessage(NoRoomToAdd(Field::Modlist));
     return false;

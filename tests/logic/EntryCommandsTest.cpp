@@ -192,6 +192,9 @@ TEST(EntryCommands, OnALongListTouchOnlyTheLinesAroundTheCaret) {
     EXPECT_LE(replaced.range.end - replaced.range.start, 2 * lineLength);
     EXPECT_LE(replaced.replacement.size(), 2 * lineLength);
     EXPECT_LE(desktop.rowCharactersRead[Field::Modlist], 2 * lineLength);
+    for (const auto& [row, times] : desktop.rowStartsAsked[Field::Modlist]) {
+      EXPECT_EQ(times, 1) << "row " << row;
+    }
     EXPECT_EQ(desktop.reads[Field::Modlist], 0);
     EXPECT_EQ(desktop.sets[Field::Modlist], 0);
   }
@@ -338,6 +341,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     desktop.texts[Field::Modlist] = L"A,1";
                                   },
                                   L"A,1\r\n|C,3\r\n"},
+                    ShortenedCase{"ShortenedToOneCharacter",
+                                  [](ScriptedDesktop& desktop, editor::EditorState&) {
+                                    desktop.texts[Field::Modlist] = L"A";
+                                  },
+                                  L"A\r\n|C,3\r\n"},
                     ShortenedCase{"Emptied",
                                   [](ScriptedDesktop& desktop, editor::EditorState&) {
                                     desktop.texts[Field::Modlist].clear();

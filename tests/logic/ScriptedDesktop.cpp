@@ -150,6 +150,7 @@ std::size_t ScriptedDesktop::RowOf(Field field, std::size_t position) {
 }
 
 std::size_t ScriptedDesktop::RowStart(Field field, std::size_t row) {
+  ++rowStartsAsked[field][row];
   return RowAt(field, row).start;
 }
 

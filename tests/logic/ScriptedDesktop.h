@@ -86,6 +86,9 @@ class ScriptedDesktop final : public Desktop {
   };
   std::vector<Replacement> replacements;
   std::map<Field, std::size_t> rowCharactersRead;
+  // How often each row's start was asked for: a real box finds a row by
+  // walking its lines, so a command asks for each row once.
+  std::map<Field, std::map<std::size_t, int>> rowStartsAsked;
   // Where the caret was last scrolled into view: where it was placed, or
   // where a replacement left it.
   std::map<Field, std::size_t> caretShownAt;
