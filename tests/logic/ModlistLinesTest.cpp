@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LoneLfStaysInItsLine", L"A\r\nB,x\ny\r\nC", 8, L"B,x\ny", true, L"A", L"C"},
         LineCase{"LoneLfsAcrossThreeRows", L"A\nB\nC\r\nD", 0, L"A\nB\nC", true, std::nullopt,
                  L"D"},
+        LineCase{"FirstLineFromItsSecondRow", L"A\nB\r\nC", 2, L"A\nB", true, std::nullopt, L"C"},
         LineCase{"LoneLfAfterTheLastBreak", L"A\r\n\n", 3, L"\n", false, L"A", std::nullopt},
         LineCase{"CrCrLfKeepsItsFirstCr", L"A\r\r\nB", 0, L"A\r", true, std::nullopt, L"B"},
         LineCase{"LineAfterACrCrLf", L"A\r\r\nB", 4, L"B", false, L"A\r", std::nullopt},
