@@ -27,8 +27,7 @@ Message ErrorQuestion(std::wstring_view text) {
 }
 
 Message InformationQuestion(std::wstring_view text) {
-  return Make(text, box::kInformationTitle, box::kIconInformation,
-              box::kYesNo | box::kDefaultButton1);
+  return Make(text, box::kInformationTitle, box::kIconInformation, box::kYesNo);
 }
 
 Message WarningQuestion(std::wstring_view text) {
