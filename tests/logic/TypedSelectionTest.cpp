@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BoxCase{"SpacesInsideTheQuotesCount", L"\"my map.wad\" \"b c.deh\"", 2, 20},
                     BoxCase{"TextOutsideTheQuotesIsPassedOver", L"x \"a\" yy \"b\" z", 2, 5},
                     BoxCase{"NoSpaceBetweenTheNames", L"\"a\"\"b\"", 2, 5},
+                    BoxCase{"NoSpaceBeforeALongerName", L"\"a\"\"bcd\"", 2, 7},
                     // An empty pair of quotes is a name of its own.
                     BoxCase{"EmptyQuotes", L"\"\" \"a\"", 2, 4},
                     // An unclosed name runs to the end and takes the text's NUL with it.
