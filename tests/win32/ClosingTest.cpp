@@ -208,6 +208,32 @@ TEST_F(Closing, EscAndTheQuestionsCloseBoxMeanCancel) {
   }
 }
 
+// The question stands over the window it asks about, wherever the window is
+// on the screen.
+TEST_F(Closing, TheQuestionStandsOverTheWindow) {
+  AddEntry();
+  RECT screen{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+  RECT own{};
+  GetWindowRect(window, &own);
+  // Into the bottom right corner, well away from the middle of the screen.
+  SetWindowPos(window, nullptr, screen.right - (own.right - own.left),
+               screen.bottom - (own.bottom - own.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  GetWindowRect(window, &own);
+  RECT asked{};
+  Responder responder;
+  responder.Expect(L"Plenvar", [&](HWND dialog) {
+    GetWindowRect(dialog, &asked);
+    driver::Press(dialog, IDCANCEL);
+  });
+  EXPECT_FALSE(CloseWith(kWays[0], responder));
+  ASSERT_FALSE(responder.timedOut);
+  const POINT middle{(asked.left + asked.right) / 2, (asked.top + asked.bottom) / 2};
+  EXPECT_TRUE(PtInRect(&own, middle)) << "the question at " << asked.left << "," << asked.top
+                                      << ", the window at " << own.left << "," << own.top;
+}
+
 TEST_F(Closing, WithoutTaskDialogsAMessageBoxAsksTheSame) {
   ::win32::UseMessageBoxForSaveQuestionForTests(true);
   AddEntry();

@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/win32/Dpi.h"
@@ -91,6 +92,14 @@ LONG FontHeightOf(HWND control) {
   return logFont.lfHeight;
 }
 
+// The face of that font: MS Sans Serif, or its scalable twin where the system has it.
+std::wstring FontFaceOf(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  LOGFONTW logFont{};
+  if (!font || !GetObjectW(font, sizeof(logFont), &logFont)) return {};
+  return logFont.lfFaceName;
+}
+
 // `centred`: the dialog still stands where it opened, centred on its owner.
 void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected, UINT dpi,
                             bool centred = true) {
@@ -138,6 +147,9 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
     EXPECT_EQ(rect.right - rect.left, scale(place.width));
     EXPECT_EQ(rect.bottom - rect.top, scale(place.height));
     EXPECT_EQ(FontHeightOf(control), fontHeight);
+    const auto face = FontFaceOf(control);
+    EXPECT_TRUE(face == L"MS Sans Serif" || face == L"Microsoft Sans Serif")
+        << test_text::Utf8(face);
   }
   const auto controlStyle = [&](int id) {
     return static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(dialog, id), GWL_STYLE));
