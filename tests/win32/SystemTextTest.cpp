@@ -47,6 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Codes, SystemErrorText,
                                          ErrorCase{"Overflow", ERROR_ARITHMETIC_OVERFLOW}),
                          CaseName());
 
+// Some system texts name what went wrong through inserts ("%1"); with no
+// values to put in, they are shown as the system writes them.
+TEST(SystemErrorText, KeepsTheInsertsOfAMessageThatHasThem) {
+  for (const DWORD error : {DWORD{ERROR_BAD_EXE_FORMAT}, DWORD{ERROR_MR_MID_NOT_FOUND}}) {
+    SCOPED_TRACE(error);
+    const auto raw = RawSystemMessage(error);
+    ASSERT_NE(raw.find(L"%1"), std::wstring::npos) << "the system's text has an insert";
+    const auto shown = win32::SystemErrorText(error);
+    EXPECT_NE(shown.find(L"%1"), std::wstring::npos);
+    EXPECT_EQ(raw.substr(0, shown.size()), shown);
+  }
+}
+
 TEST(SystemErrorTextFallback, NamesTheNumberWhenTheSystemHasNoMessage) {
   // An application-defined code (the customer bit set) has no system message.
   constexpr DWORD kNoMessage = 0x20001234;
