@@ -84,20 +84,12 @@ std::vector<std::wstring> Items(HWND list) {
   return items;
 }
 
-// The height of the font a control draws with, in pixels (negative: the character height).
-LONG FontHeightOf(HWND control) {
+// The font a control draws with; all zero when it has none of its own.
+LOGFONTW FontOf(HWND control) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
   LOGFONTW logFont{};
-  if (!font || !GetObjectW(font, sizeof(logFont), &logFont)) return 0;
-  return logFont.lfHeight;
-}
-
-// The face of that font: MS Sans Serif, or its scalable twin where the system has it.
-std::wstring FontFaceOf(HWND control) {
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  LOGFONTW logFont{};
-  if (!font || !GetObjectW(font, sizeof(logFont), &logFont)) return {};
-  return logFont.lfFaceName;
+  if (font) GetObjectW(font, sizeof(logFont), &logFont);
+  return logFont;
 }
 
 // `centred`: the dialog still stands where it opened, centred on its owner.
@@ -146,8 +138,10 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
     EXPECT_EQ(rect.top, scale(place.top));
     EXPECT_EQ(rect.right - rect.left, scale(place.width));
     EXPECT_EQ(rect.bottom - rect.top, scale(place.height));
-    EXPECT_EQ(FontHeightOf(control), fontHeight);
-    const auto face = FontFaceOf(control);
+    const auto font = FontOf(control);
+    EXPECT_EQ(font.lfHeight, fontHeight) << "negative: the character height in pixels";
+    // MS Sans Serif, or its scalable twin where the system has it.
+    const std::wstring face = font.lfFaceName;
     EXPECT_TRUE(face == L"MS Sans Serif" || face == L"Microsoft Sans Serif")
         << test_text::Utf8(face);
   }
