@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -71,7 +72,9 @@ class DocumentTest : public MainWindowTest {
 
 TEST_F(DocumentTest, TheTitleNamesTheListsFileAndMarksAChange) {
   EXPECT_EQ(Title(), L"Plenvar");
-  Type(window, Control(ids::kTxtModlist), L"A,DOOM.WAD");
+  Type(window, Control(ids::kTxtModlist), L"A");
+  EXPECT_EQ(Title(), L"*Plenvar") << "one character is a change";
+  Type(window, Control(ids::kTxtModlist), L",DOOM.WAD");
   EXPECT_EQ(Title(), L"*Plenvar");
 
   const auto castle = folder.File(L"Castle.txt");
@@ -111,6 +114,40 @@ TEST_F(DocumentTest, AChangedListIsKeptInARecoveryCopySoonAfterAndGoesWhenSaved)
 
   Save(folder.File(L"Castle.txt"));
   EXPECT_TRUE(CopiesIn(driver::RecoveryFolder()).empty()) << "the saved list needs no copy";
+}
+
+// Once the list has changed, a change to any field alone is kept too: the
+// copy soon holds it, typed or picked.
+TEST_F(DocumentTest, AChangeToAnyFieldIsKeptInTheCopySoonAfter) {
+  Type(window, Control(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\n");
+  ASSERT_TRUE(driver::PumpUntil(window, [&] { return OwnCopy().has_value(); }));
+  const HWND iwadEdit = GetWindow(Control(ids::kCmbDoomIWADneeded), GW_CHILD);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } changes[] = {
+      {"ModName", [&] { Type(window, Control(ids::kTxtModname), L"N"); }},
+      {"IwadTyped", [&] { Type(window, iwadEdit, L"T"); }},
+      {"IwadPicked",
+       [&] {
+         SetFocus(iwadEdit);
+         PostMessageW(iwadEdit, WM_KEYDOWN, VK_DOWN, 1);
+         driver::PumpUntilIdle(window);
+       }},
+      {"Parameters", [&] { Type(window, Control(ids::kTxtCommandLineParameters), L"-"); }},
+      {"Description", [&] { Type(window, Control(ids::kTxtDescription), L"D"); }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.name);
+    const auto before = AllTexts();
+    change.change();
+    const auto after = AllTexts();
+    ASSERT_NE(after, before) << "the field did not change";
+    EXPECT_TRUE(driver::PumpUntil(window, [&] {
+      const auto copy = OwnCopy();
+      return copy && std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()) == after;
+    })) << "the copy never took the change";
+  }
 }
 
 TEST_F(DocumentTest, TheEndOfTheSessionWritesTheCopyAtOnceAndLetsTheSessionEnd) {
