@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string_view>
 #include <thread>
 
 #include "editor/win32/MainWindow.h"
@@ -66,6 +67,21 @@ std::wstring TextOf(HWND window) {
   const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
   text.resize(static_cast<std::size_t>(std::max(copied, 0)));
   return text;
+}
+
+LOGFONTW FontOf(HWND control) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+  LOGFONTW logFont{};
+  if (font) GetObjectW(font, sizeof(logFont), &logFont);
+  return logFont;
+}
+
+bool DrawsInDialogFont(HWND control, UINT dpi) {
+  const auto font = FontOf(control);
+  const std::wstring_view face = font.lfFaceName;
+  // Negative: the height of the characters, in pixels.
+  return font.lfHeight == -MulDiv(8, static_cast<int>(dpi), 72) &&
+         (face == L"MS Sans Serif" || face == L"Microsoft Sans Serif");
 }
 
 RECT ClientRectIn(HWND control, HWND parent) {

@@ -66,6 +66,11 @@ std::vector<COLORREF> PixelsOf(HWND window);
 std::size_t PixelsNotAsRepainted(HWND mainWindow, HWND window);
 std::wstring TextOf(HWND window);
 RECT ClientRectIn(HWND control, HWND parent);  // the control's rectangle in parent client pixels
+// The font a control draws with; all zero when it has none of its own.
+LOGFONTW FontOf(HWND control);
+// Whether a control draws in the program's dialog font: MS Sans Serif, or its
+// scalable twin where the system has it, 8 points at `dpi`.
+bool DrawsInDialogFont(HWND control, UINT dpi);
 
 // The thread's window that has the keyboard focus, seen from any thread.
 HWND FocusOf(DWORD thread);

@@ -63,6 +63,9 @@ void ExpectControlsAt(HWND window, UINT dpi) {
     EXPECT_EQ(rect.top, scale(control.top));
     EXPECT_EQ(rect.right - rect.left, scale(control.width));
     EXPECT_EQ(rect.bottom - rect.top, scale(control.height));
+    EXPECT_TRUE(driver::DrawsInDialogFont(child, dpi))
+        << test_text::Utf8(driver::FontOf(child).lfFaceName) << " "
+        << driver::FontOf(child).lfHeight;
   }
 }
 

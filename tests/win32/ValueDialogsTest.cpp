@@ -84,14 +84,6 @@ std::vector<std::wstring> Items(HWND list) {
   return items;
 }
 
-// The font a control draws with; all zero when it has none of its own.
-LOGFONTW FontOf(HWND control) {
-  const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-  LOGFONTW logFont{};
-  if (font) GetObjectW(font, sizeof(logFont), &logFont);
-  return logFont;
-}
-
 // `centred`: the dialog still stands where it opened, centred on its owner.
 void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected, UINT dpi,
                             bool centred = true) {
@@ -121,8 +113,6 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
     EXPECT_NEAR((dialogRect.top + dialogRect.bottom) / 2, (ownerRect.top + ownerRect.bottom) / 2,
                 1);
   }
-  // MS Sans Serif 8 pt at the dialog's DPI.
-  const LONG fontHeight = -MulDiv(8, static_cast<int>(dpi), 72);
 
   for (const auto& place : expected.controls) {
     SCOPED_TRACE(test_text::Utf8(place.className) + " \"" + test_text::Utf8(place.caption) +
@@ -138,12 +128,9 @@ void ExpectDialogAsPromised(HWND dialog, HWND owner, const DialogCase& expected,
     EXPECT_EQ(rect.top, scale(place.top));
     EXPECT_EQ(rect.right - rect.left, scale(place.width));
     EXPECT_EQ(rect.bottom - rect.top, scale(place.height));
-    const auto font = FontOf(control);
-    EXPECT_EQ(font.lfHeight, fontHeight) << "negative: the character height in pixels";
-    // MS Sans Serif, or its scalable twin where the system has it.
-    const std::wstring face = font.lfFaceName;
-    EXPECT_TRUE(face == L"MS Sans Serif" || face == L"Microsoft Sans Serif")
-        << test_text::Utf8(face);
+    EXPECT_TRUE(driver::DrawsInDialogFont(control, dpi))
+        << test_text::Utf8(driver::FontOf(control).lfFaceName) << " "
+        << driver::FontOf(control).lfHeight;
   }
   const auto controlStyle = [&](int id) {
     return static_cast<DWORD>(GetWindowLongPtrW(GetDlgItem(dialog, id), GWL_STYLE));
