@@ -60,6 +60,21 @@ void ClickWithTheMouse(POINT at) {
   SendInput(2, clicks, sizeof(INPUT));
 }
 
+// Clicks at `at` with the mouse and reads the menu the click opens, which Esc
+// then closes; an empty rectangle when no menu opened.
+MenuSeen MenuOfAClick(HWND window, POINT at) {
+  MenuSeen menu;
+  Responder responder;
+  responder.Expect(L"", ReadMenuThen(menu, false, VK_ESCAPE), driver::kMenuClass);
+  responder.Run([&] {
+    ClickWithTheMouse(at);
+    // The click arrives as input; the menu it opens runs inside this pump.
+    driver::PumpUntil(window, [&] { return menu.rect.right != 0; });
+    driver::PumpUntilIdle(window);
+  });
+  return menu;
+}
+
 // Space or Enter on the focused parameters "+" is a key press, not a click.
 TEST_F(MainWindowTest, AKeyOnThePlusOpensTheMenuBelowTheButtonWithTheFirstItemSelected) {
   const struct {
@@ -118,15 +133,7 @@ TEST_F(MainWindowTest, AMouseClickOnThePlusOpensTheMenuAtThePointer) {
   RECT buttonRect{};
   GetWindowRect(button, &buttonRect);
   const POINT inside{buttonRect.left + 5, buttonRect.top + 4};
-  MenuSeen menu;
-  Responder responder;
-  responder.Expect(L"", ReadMenuThen(menu, false, VK_ESCAPE), driver::kMenuClass);
-  responder.Run([&] {
-    ClickWithTheMouse(inside);
-    // The click arrives as input; the menu it opens runs inside this pump.
-    driver::PumpUntil(window, [&] { return menu.rect.right != 0; });
-    driver::PumpUntilIdle(window);
-  });
+  const MenuSeen menu = MenuOfAClick(window, inside);
   EXPECT_EQ(menu.rect.left, inside.x);
   EXPECT_EQ(menu.rect.top, inside.y);
   EXPECT_FALSE(menu.firstSelected);
@@ -145,14 +152,7 @@ TEST_F(MainWindowTest, AKeyOnThePlusAfterAMouseClickOpensTheMenuBelowTheButton) 
   } keys[] = {{"Space", VK_SPACE}, {"Enter", VK_RETURN}};
   for (const auto& key : keys) {
     SCOPED_TRACE(key.name);
-    MenuSeen clicked;
-    Responder click;
-    click.Expect(L"", ReadMenuThen(clicked, false, VK_ESCAPE), driver::kMenuClass);
-    click.Run([&] {
-      ClickWithTheMouse(POINT{buttonRect.left + 5, buttonRect.top + 4});
-      driver::PumpUntil(window, [&] { return clicked.rect.right != 0; });
-      driver::PumpUntilIdle(window);
-    });
+    const MenuSeen clicked = MenuOfAClick(window, POINT{buttonRect.left + 5, buttonRect.top + 4});
     ASSERT_NE(clicked.rect.right, 0) << "the click opened no menu";
     SetCursorPos(300, 300);  // away from the button
     SetFocus(button);

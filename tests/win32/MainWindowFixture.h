@@ -104,6 +104,17 @@ class MainWindowTest : public testing::Test {
     driver::PostKey(GetFocus(), key);
     driver::PumpUntilIdle(window);
   }
+  // The name the next save offers in its file-name box; the save is cancelled.
+  std::wstring OfferedBySave() const {
+    std::wstring offered;
+    driver::Responder save;
+    save.Expect(L"Save", [&offered](HWND dialog) {
+      offered = driver::TextOf(GetDlgItem(dialog, driver::kFileNameBoxId));
+      driver::Press(dialog, IDCANCEL);
+    });
+    save.Run([&] { Click(ids::kCmdCreateModlist); });
+    return offered.substr(0, offered.find_last_not_of(L' ') + 1);
+  }
 
   HWND window = nullptr;
 };

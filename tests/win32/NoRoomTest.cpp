@@ -52,18 +52,6 @@ class NoRoomTest : public MainWindowTest {
     EXPECT_TRUE(responder.seen[at].ok && !responder.seen[at].yes && !responder.seen[at].cancel);
   }
 
-  // The name the next save offers in its file-name box.
-  std::wstring OfferedBySave() {
-    std::wstring offered;
-    Responder save;
-    save.Expect(L"Save", [&offered](HWND dialog) {
-      offered = driver::TextOf(GetDlgItem(dialog, driver::kFileNameBoxId));
-      driver::Press(dialog, IDCANCEL);
-    });
-    save.Run([&] { Click(ids::kCmdCreateModlist); });
-    return offered.substr(0, offered.find_last_not_of(L' ') + 1);
-  }
-
   driver::TempFolder folder;
 };
 

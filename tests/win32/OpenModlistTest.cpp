@@ -359,14 +359,7 @@ TEST_P(OpenBadFile, GivesItsErrorBoxAndLeavesEveryTextUnchanged) {
   EXPECT_EQ(AllTexts(), before);
 
   // Nothing was remembered either: the next save still offers Modlist.txt.
-  std::wstring offered;
-  Responder save;
-  save.Expect(L"Save", [&offered](HWND dialog) {
-    offered = driver::TextOf(GetDlgItem(dialog, driver::kFileNameBoxId));
-    driver::Press(dialog, IDCANCEL);
-  });
-  save.Run([&] { Click(ids::kCmdCreateModlist); });
-  EXPECT_EQ(offered.substr(0, offered.find_last_not_of(L' ') + 1), L"Modlist.txt");
+  EXPECT_EQ(OfferedBySave(), L"Modlist.txt");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenBadFile, testing::ValuesIn(kBadFiles), CaseName());
