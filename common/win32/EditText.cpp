@@ -22,6 +22,8 @@ constexpr std::wstring_view kBreaks[] = {L"", L"\n", L"\r\n", L"\r\r\n"};
 
 // The longest line EM_GETLINE can copy: its buffer's first word gives the room.
 constexpr std::size_t kLongestLineRead = 0xFFFF;
+// The room a row is read with first, enough for most rows of a mod list.
+constexpr std::size_t kFirstRowRead = 512;
 
 DWORD TextLength(HWND box) {
   return static_cast<DWORD>(GetWindowTextLengthW(box));
@@ -148,6 +150,19 @@ void SelectInPlace(HWND box, EditSelection selection) {
 
 std::size_t TextLengthOf(HWND box) {
   return TextLength(box);
+}
+
+std::wstring RowTextOf(HWND box, std::size_t row) {
+  // Most rows fit the first try, which needs no walk to the row's start; a
+  // longer one is read again at its length, and one too long for EM_GETLINE
+  // comes from the whole text.
+  if (auto text = LineText(box, row, kFirstRowRead); text && text->size() < kFirstRowRead) {
+    return std::move(*text);
+  }
+  const auto start = Ask(box, EM_LINEINDEX, row);
+  const auto length = Ask(box, EM_LINELENGTH, start);
+  if (auto text = LineText(box, row, length)) return std::move(*text);
+  return WindowText(box).substr(start, length);
 }
 
 std::wstring TextEndOf(HWND box, std::size_t count) {

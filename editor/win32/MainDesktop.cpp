@@ -1,7 +1,5 @@
 #include "editor/win32/MainDesktop.h"
 
-#include <algorithm>
-
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/EditText.h"
@@ -16,11 +14,6 @@
 namespace editor::win32 {
 
 namespace {
-
-// The room EM_GETLINE can be told of, in the 16 bits it reads it from, and
-// the room it gets first, enough for most rows of a mod list.
-constexpr std::size_t kLongestRowRead = 0xFFFF;
-constexpr std::size_t kFirstRowRead = 512;
 
 int ControlId(Field field) {
   switch (field) {
@@ -111,26 +104,7 @@ std::size_t MainDesktop::RowLengthAt(Field field, std::size_t position) {
 }
 
 std::wstring MainDesktop::RowText(Field field, std::size_t row) {
-  const HWND box = EditBox(field);
-  // EM_GETLINE is told its room in the buffer's first character. Most rows
-  // fit the first try; a longer one is read again at its length, and one of
-  // more than 65,535 characters, more than that room can say, comes from the
-  // whole text.
-  std::wstring text(kFirstRowRead, L'\0');
-  text[0] = static_cast<wchar_t>(kFirstRowRead);
-  auto copied = static_cast<std::size_t>(
-      SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data())));
-  if (copied == kFirstRowRead) {
-    const auto start = RowStart(field, row);
-    const auto length = RowLengthAt(field, start);
-    if (length > kLongestRowRead) return ::win32::WindowText(box).substr(start, length);
-    text.assign(std::max<std::size_t>(length, 1), L'\0');
-    text[0] = static_cast<wchar_t>(length);
-    copied = static_cast<std::size_t>(
-        SendMessageW(box, EM_GETLINE, row, reinterpret_cast<LPARAM>(text.data())));
-  }
-  text.resize(copied);
-  return text;
+  return ::win32::RowTextOf(EditBox(field), row);
 }
 
 TextRange MainDesktop::GetSelection(Field field) {

@@ -3,6 +3,7 @@
 // selection put back without moving the view, against a full repaint.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/win32/EditText.h"
 #include "editor/win32/MainDesktop.h"
@@ -51,6 +52,29 @@ TEST_P(TextEnd, IsTheEndOfTheWholeText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, TextEnd, testing::ValuesIn(kEnds), CaseName());
+
+// Each row of the list, of any length, is read whole: a short one at the first
+// try, a longer one again at its length, one too long for EM_GETLINE from the
+// whole text.
+TEST_F(MainWindowTest, EveryRowOfTheListIsReadWhole) {
+  editor::win32::MainDesktop desktop(window, GetModuleHandleW(nullptr));
+  const std::vector<std::wstring> rows{L"",
+                                       L"A",
+                                       std::wstring(511, L'a'),
+                                       std::wstring(512, L'b'),
+                                       std::wstring(513, L'c'),
+                                       std::wstring(kLongLine, L'd') + L"e",
+                                       L"last"};
+  std::wstring list;
+  for (const auto& row : rows) list += row + L"\r\n";
+  list.resize(list.size() - 2);
+  desktop.SetText(Field::Modlist, list);
+  ASSERT_EQ(desktop.RowCount(Field::Modlist), rows.size());
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(desktop.RowText(Field::Modlist, row), rows[row])
+        << "row " << row << " of " << rows[row].size() << " characters";
+  }
+}
 
 // A selection put back where it shows is painted, and the view stays even
 // when the caret lies far outside it.
