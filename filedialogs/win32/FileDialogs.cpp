@@ -47,9 +47,10 @@ constexpr DWORD kNotPlain =
 // every name with its NUL and the closing NUL, however long that is (170
 // names of 200 characters run 1,442 characters past a buffer of 32,767). So
 // under Wine a dialog that takes several files has this much room in its
-// buffer beyond what the dialog is told about, marked so that a list that does not end inside it is
-// seen, and the SelectionGuard refuses a selection that would not fit into
-// the whole of it. Windows itself reports FNERR_BUFFERTOOSMALL instead.
+// buffer beyond what the dialog is told about, marked so that a list that
+// does not end inside it is seen, and the SelectionGuard refuses a selection
+// that would not fit into the whole of it. Windows itself reports
+// FNERR_BUFFERTOOSMALL instead.
 constexpr std::size_t kWineRoom = std::size_t{1} << 20;
 constexpr wchar_t kRoomMark = L'\xFFFF';
 
