@@ -107,6 +107,20 @@ TEST_F(OpenModlistTest, TheMenuItemOpensTheDialogWithItsTitleAndFilter) {
   ExpectModlistDialogLook(look);
 }
 
+// The dialog can be made larger, as an open dialog can anywhere, also where
+// the program watches what is chosen in it.
+TEST_F(OpenModlistTest, TheDialogCanBeResized) {
+  DWORD style = 0;
+  Responder responder;
+  responder.Expect(L"Open Modlist", [&style](HWND dialog) {
+    style = static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE));
+    driver::Press(dialog, IDCANCEL);
+  });
+  Open(responder);
+  ASSERT_EQ(responder.seen.size(), 1u);
+  EXPECT_TRUE(style & WS_THICKFRAME) << "no sizing border";
+}
+
 TEST_F(OpenModlistTest, CtrlOOpensTheDialogFromEveryControl) {
   for (const int id :
        {ids::kTxtModname, ids::kCmbDoomIWADneeded, ids::kCmdDoomIWADneeded,
