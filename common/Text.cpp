@@ -1,6 +1,16 @@
 #include "common/Text.h"
 
+#include <algorithm>
+
 namespace text {
+
+namespace {
+
+wchar_t AsciiLowerLetter(wchar_t letter) {
+  return letter >= L'A' && letter <= L'Z' ? static_cast<wchar_t>(letter - L'A' + L'a') : letter;
+}
+
+}  // namespace
 
 std::wstring Trim(std::wstring_view value) {
   const auto first = value.find_first_not_of(kSpace);
@@ -33,6 +43,18 @@ std::vector<std::wstring> Split(std::wstring_view value, wchar_t separator) {
   }
   parts.emplace_back(value.substr(from));
   return parts;
+}
+
+std::wstring AsciiLower(std::wstring_view value) {
+  std::wstring lower(value);
+  std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLowerLetter);
+  return lower;
+}
+
+bool EqualIgnoringAsciiCase(std::wstring_view a, std::wstring_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](wchar_t x, wchar_t y) {
+    return AsciiLowerLetter(x) == AsciiLowerLetter(y);
+  });
 }
 
 }  // namespace text

@@ -21,6 +21,11 @@ std::wstring ReplaceAll(std::wstring_view value, std::wstring_view what, std::ws
 // Splits at every separator and keeps empty parts: n separators give n + 1 parts.
 std::vector<std::wstring> Split(std::wstring_view value, wchar_t separator);
 
+// The text with the letters A to Z made small; no other letter changes. How
+// Windows and Zorvane compare names and options where case does not count.
+std::wstring AsciiLower(std::wstring_view value);
+bool EqualIgnoringAsciiCase(std::wstring_view a, std::wstring_view b);
+
 inline bool Contains(std::wstring_view value, std::wstring_view part) {
   return value.find(part) != std::wstring_view::npos;
 }

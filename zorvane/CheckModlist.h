@@ -1,0 +1,30 @@
+// Tools > Check Modlist, and the check Play makes of one entry before it
+// starts Zorvane.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Desktop.h"
+#include "zorvane/CheckDesktop.h"
+#include "zorvane/ModlistCheck.h"
+
+namespace zorvane {
+
+inline constexpr std::wstring_view kEveryFileFound =
+    L"Every file the modlist names is in Zorvane's folder.";
+
+// Checks every line of the mod list box against `folder`, Zorvane's folder,
+// and tells what it found: a box when all is well, otherwise the problems,
+// from which the user may go to a line. A cancelled check shows nothing.
+// The list is not changed.
+void CheckModlist(Desktop& desktop, CheckDesktop& check, const std::wstring& folder);
+
+// The problems of the files one entry names; nothing when the user cancels.
+std::optional<std::vector<ProblemRow>> CheckEntry(CheckDesktop& check,
+                                                  const editor::EntryFields& entry,
+                                                  const std::wstring& folder);
+
+}  // namespace zorvane
