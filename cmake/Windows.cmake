@@ -11,6 +11,8 @@ add_library(plenvar_win32 STATIC
   common/win32/Controls.cpp
   common/win32/Dpi.cpp
   common/win32/EditText.cpp
+  common/win32/FileReader.cpp
+  common/win32/FileWriter.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
   common/win32/SaveQuestion.cpp
@@ -18,8 +20,6 @@ add_library(plenvar_win32 STATIC
   editor/win32/ButtonNames.cpp
   editor/win32/ButtonTooltips.cpp
   editor/win32/DocumentLifecycle.cpp
-  editor/win32/FileReader.cpp
-  editor/win32/FileWriter.cpp
   editor/win32/MainControls.cpp
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp

@@ -3,10 +3,10 @@
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/EditText.h"
+#include "common/win32/FileReader.h"
+#include "common/win32/FileWriter.h"
 #include "common/win32/MessageBoxes.h"
 #include "common/win32/SaveQuestion.h"
-#include "editor/win32/FileReader.h"
-#include "editor/win32/FileWriter.h"
 #include "editor/win32/MainWindowIds.h"
 #include "filedialogs/win32/FileDialogs.h"
 #include "parameters/win32/ValueDialogs.h"
@@ -154,11 +154,11 @@ std::wstring MainDesktop::FromAnsi(const std::string& bytes) {
 }
 
 ReadOutcome MainDesktop::ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
-  return win32::ReadFileContents(path, maxBytes);
+  return ::win32::ReadFileContents(path, maxBytes);
 }
 
 WriteOutcome MainDesktop::ReplaceFileContents(const std::wstring& path, const std::string& bytes) {
-  return win32::ReplaceFileContents(path, bytes);
+  return ::win32::ReplaceFileContents(path, bytes);
 }
 
 DialogOutcome MainDesktop::RunValueDialog(ValueDialog dialog) {

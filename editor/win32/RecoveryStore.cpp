@@ -2,8 +2,8 @@
 
 #include <cwchar>
 
-#include "editor/win32/FileReader.h"
-#include "editor/win32/FileWriter.h"
+#include "common/win32/FileReader.h"
+#include "common/win32/FileWriter.h"
 
 namespace editor::win32 {
 
@@ -76,7 +76,7 @@ void RecoveryStore::Write(const std::string& bytes) {
                     CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
     if (!lock_) return;
   }
-  ReplaceFileContents(path, bytes);
+  ::win32::ReplaceFileContents(path, bytes);
 }
 
 void RecoveryStore::Remove() {
@@ -105,7 +105,7 @@ std::vector<StoredCopy> RecoveryStore::LeftBehind() {
         ::win32::OwnFile(CreateFileW((path + kLockExtension).c_str(), DELETE, kProbeSharing,
                                      nullptr, OPEN_EXISTING, 0, nullptr));
     if (!lock && GetLastError() == ERROR_SHARING_VIOLATION) continue;
-    auto read = ReadFileContents(path, kLargestCopy);
+    auto read = ::win32::ReadFileContents(path, kLargestCopy);
     if (read.status == ReadStatus::Read) copies.push_back(StoredCopy{name, std::move(read.bytes)});
   } while (FindNextFileW(search, &found));
   FindClose(search);

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/win32/FileReader.h"
 #include "common/win32/SystemLibrary.h"
-#include "editor/win32/FileReader.h"
 
 namespace editor::win32 {
 
@@ -59,7 +59,7 @@ std::vector<DroppedItem> ReadDrop(HDROP drop) {
     const DWORD attributes = GetFileAttributesW(item.path.c_str());
     item.isFolder =
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    if (!item.isFolder) item.firstBytes = ReadFirstBytes(item.path, kFirstBytesLooked);
+    if (!item.isFolder) item.firstBytes = ::win32::ReadFirstBytes(item.path, kFirstBytesLooked);
     items.push_back(std::move(item));
   }
   return items;

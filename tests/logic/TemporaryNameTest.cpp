@@ -1,4 +1,4 @@
-#include "editor/TemporaryName.h"
+#include "common/TemporaryName.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ struct NameCase {
 class TemporaryName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(TemporaryName, LiesInTheTargetsOwnFolder) {
-  EXPECT_EQ(editor::TemporaryNameFor(GetParam().target, GetParam().number), GetParam().temporary);
+  EXPECT_EQ(files::TemporaryNameFor(GetParam().target, GetParam().number), GetParam().temporary);
 }
 
 INSTANTIATE_TEST_SUITE_P(

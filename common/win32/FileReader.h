@@ -1,4 +1,4 @@
-// Reads files the user names: a mod list whole, or the first bytes of a
+// Reads files: a mod list, a recovery copy or the settings whole, or the first bytes of a
 // dropped file. Both are opened as another program holding the file open
 // would still allow: for reading, whatever it does with the file meanwhile
 // (reading, writing, deleting or renaming it).
@@ -10,7 +10,7 @@
 
 #include "common/Desktop.h"
 
-namespace editor::win32 {
+namespace win32 {
 
 // The whole file, unless it holds more than `maxBytes` bytes.
 ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes);
@@ -19,4 +19,4 @@ ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes);
 // it cannot be opened or read.
 std::optional<std::string> ReadFirstBytes(const std::wstring& path, std::size_t count);
 
-}  // namespace editor::win32
+}  // namespace win32

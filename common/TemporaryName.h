@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace files {
 
 // The `number`-th candidate name for the temporary file of a save to
 // `target`: in the target's own folder ("C:\" for "C:\Modlist.txt", the
@@ -12,4 +12,4 @@ namespace editor {
 // moving it over the target is one step on one volume.
 std::wstring TemporaryNameFor(std::wstring_view target, unsigned number);
 
-}  // namespace editor
+}  // namespace files

@@ -1,8 +1,8 @@
-#include "editor/TemporaryName.h"
+#include "common/TemporaryName.h"
 
 #include <cwchar>
 
-namespace editor {
+namespace files {
 
 namespace {
 
@@ -36,4 +36,4 @@ std::wstring TemporaryNameFor(std::wstring_view target, unsigned number) {
   return name;
 }
 
-}  // namespace editor
+}  // namespace files

@@ -1,14 +1,14 @@
-#include "editor/win32/FileWriter.h"
+#include "common/win32/FileWriter.h"
 
 #include <windows.h>
 
 #include <algorithm>
 
+#include "common/TemporaryName.h"
 #include "common/win32/Ansi.h"
 #include "common/win32/Handles.h"
-#include "editor/TemporaryName.h"
 
-namespace editor::win32 {
+namespace win32 {
 
 namespace {
 
@@ -49,7 +49,7 @@ struct TemporaryFile {
 TemporaryFile CreateTemporaryFile(const std::wstring& target) {
   TemporaryFile temporary;
   for (unsigned number = 0; number < kTemporaryNameTries; ++number) {
-    temporary.path = TemporaryNameFor(target, number);
+    temporary.path = files::TemporaryNameFor(target, number);
     temporary.handle =
         ::win32::OwnFile(CreateFileW(temporary.path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                      FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -84,4 +84,4 @@ WriteOutcome ReplaceFileContents(const std::wstring& path, const std::string& by
   return WriteOutcome{};
 }
 
-}  // namespace editor::win32
+}  // namespace win32

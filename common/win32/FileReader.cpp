@@ -1,4 +1,4 @@
-#include "editor/win32/FileReader.h"
+#include "common/win32/FileReader.h"
 
 #include <windows.h>
 
@@ -7,7 +7,7 @@
 #include "common/win32/Ansi.h"
 #include "common/win32/Handles.h"
 
-namespace editor::win32 {
+namespace win32 {
 
 namespace {
 
@@ -67,4 +67,4 @@ std::optional<std::string> ReadFirstBytes(const std::wstring& path, std::size_t 
   return bytes;
 }
 
-}  // namespace editor::win32
+}  // namespace win32
