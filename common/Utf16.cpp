@@ -11,6 +11,8 @@ constexpr char32_t kLastLow = 0xDFFF;
 constexpr unsigned kPayloadBits = 10;
 constexpr char32_t kPayloadMask = 0x3FF;
 constexpr bool kWideIsUtf16 = sizeof(wchar_t) == sizeof(char16_t);
+constexpr unsigned kByteBits = 8;
+constexpr unsigned kByteMask = 0xFF;
 
 }  // namespace
 
@@ -55,6 +57,27 @@ std::u16string ToUnits(const std::wstring& text) {
     units.append(encoded.unit.data(), encoded.count);
   }
   return units;
+}
+
+std::u16string FromLittleEndian(std::string_view bytes) {
+  std::u16string units;
+  units.reserve(bytes.size() / sizeof(char16_t));
+  for (std::size_t at = 0; at + 1 < bytes.size(); at += sizeof(char16_t)) {
+    units += static_cast<char16_t>(
+        static_cast<unsigned char>(bytes[at]) |
+        (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << kByteBits));
+  }
+  return units;
+}
+
+std::string ToLittleEndian(std::u16string_view units) {
+  std::string bytes;
+  bytes.reserve(units.size() * sizeof(char16_t));
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & kByteMask);
+    bytes += static_cast<char>((unit >> kByteBits) & kByteMask);
+  }
+  return bytes;
 }
 
 std::wstring FromUnits(std::u16string_view units) {

@@ -1,10 +1,12 @@
-// UTF-16's surrogate pairs, for the readers and writers of files that hold
-// text beyond U+FFFF: the mod list decoder and the recovery copy.
+// UTF-16's surrogate pairs and its little-endian bytes, for the readers and
+// writers of files that hold text beyond U+FFFF: the mod list decoder, the
+// recovery copy and the settings file.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace utf16 {
 
@@ -28,6 +30,11 @@ void AppendWide(std::wstring& out, char32_t codePoint);
 
 // The text's UTF-16 code units, whatever the width of wchar_t.
 std::u16string ToUnits(const std::wstring& text);
+
+// UTF-16 LE bytes and the code units they hold, low byte first. Of an odd
+// number of bytes the last one is left out.
+std::u16string FromLittleEndian(std::string_view bytes);
+std::string ToLittleEndian(std::u16string_view units);
 
 // The wide text of UTF-16 code units: where wchar_t is wider, each pair
 // becomes one character; unpaired surrogates stay as they are.

@@ -14,7 +14,6 @@ constexpr wchar_t kLf = L'\n';
 constexpr std::wstring_view kCrLf = text::kCrLf;
 
 constexpr char32_t kLastCodePoint = 0x10FFFF;
-constexpr unsigned kByteBits = 8;
 
 bool StartsWith(std::string_view bytes, std::string_view mark) {
   return bytes.substr(0, mark.size()) == mark;
@@ -66,15 +65,8 @@ std::optional<std::wstring> FromUtf8(std::string_view bytes) {
 // UTF-16 LE as it stands; unpaired surrogates are kept as they are.
 std::optional<std::wstring> FromUtf16Le(std::string_view bytes) {
   if (bytes.size() % sizeof(char16_t) != 0) return std::nullopt;
-  std::u16string units;
-  units.reserve(bytes.size() / sizeof(char16_t));
-  for (std::size_t at = 0; at < bytes.size(); at += sizeof(char16_t)) {
-    const auto unit = static_cast<char16_t>(
-        static_cast<unsigned char>(bytes[at]) |
-        (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << kByteBits));
-    if (unit == 0) return std::nullopt;
-    units += unit;
-  }
+  const auto units = utf16::FromLittleEndian(bytes);
+  if (units.find(u'\0') != std::u16string::npos) return std::nullopt;
   return utf16::FromUnits(units);
 }
 

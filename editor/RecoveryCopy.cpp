@@ -20,8 +20,6 @@ constexpr std::size_t kUnitsOf32 = 2;
 constexpr unsigned kUnitBits = 16;
 constexpr std::uint64_t kUnitMask = 0xFFFF;
 constexpr std::size_t kBytesPerUnit = 2;
-constexpr unsigned kByteBits = 8;
-constexpr unsigned kByteMask = 0xFF;
 // The mark, the version, the length of the whole and the time; the checksum ends the file.
 constexpr std::size_t kHeadUnits = kMark.size() + 1 + kUnitsOf64 + kUnitsOf64;
 // The least a copy holds: the head, the lengths of its six empty texts, the checksum.
@@ -86,28 +84,6 @@ class Reader {
   bool spoilt_ = false;
 };
 
-std::string ToBytes(std::u16string_view units) {
-  std::string bytes;
-  bytes.reserve(units.size() * kBytesPerUnit);
-  for (const char16_t unit : units) {
-    bytes += static_cast<char>(unit & kByteMask);
-    bytes += static_cast<char>(unit >> kByteBits);
-  }
-  return bytes;
-}
-
-// Of an even number of bytes.
-std::u16string ToUnits(std::string_view bytes) {
-  std::u16string units;
-  units.reserve(bytes.size() / kBytesPerUnit);
-  for (std::size_t at = 0; at < bytes.size(); at += kBytesPerUnit) {
-    units += static_cast<char16_t>(
-        static_cast<unsigned char>(bytes[at]) |
-        (static_cast<unsigned>(static_cast<unsigned char>(bytes[at + 1])) << kByteBits));
-  }
-  return units;
-}
-
 std::wstring RestoreQuestion(std::wstring_view time) {
   std::wstring question(kRestoreFirstLine);
   question += text::kCrLf;
@@ -137,12 +113,12 @@ std::string EncodeRecoveryCopy(const RecoveryCopy& copy) {
   PutNumber(units, copy.writtenAt, kUnitsOf64);
   units += body;
   PutNumber(units, Checksum(units), kUnitsOf64);
-  return ToBytes(units);
+  return utf16::ToLittleEndian(units);
 }
 
 std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes) {
   if (bytes.size() % kBytesPerUnit != 0) return std::nullopt;
-  const auto units = ToUnits(bytes);
+  const auto units = utf16::FromLittleEndian(bytes);
   const std::u16string_view all(units);
   if (all.size() < kSmallestUnits || !all.starts_with(kMark) || all[kMark.size()] != kVersion) {
     return std::nullopt;
