@@ -15,7 +15,9 @@ add_library(plenvar_win32 STATIC
   common/win32/FileWriter.cpp
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
+  common/win32/ProgramFolder.cpp
   common/win32/SaveQuestion.cpp
+  common/win32/SettingsFile.cpp
   common/win32/SystemLibrary.cpp
   editor/win32/ButtonNames.cpp
   editor/win32/ButtonTooltips.cpp

@@ -4,13 +4,12 @@
 
 #include "common/win32/FileReader.h"
 #include "common/win32/FileWriter.h"
+#include "common/win32/ProgramFolder.h"
 
 namespace editor::win32 {
 
 namespace {
 
-constexpr wchar_t kLocalAppData[] = L"LOCALAPPDATA";
-constexpr wchar_t kProgramFolder[] = L"\\Plenvar";
 constexpr wchar_t kRecoveryFolder[] = L"\\Recovery";
 constexpr wchar_t kSeparator[] = L"\\";
 constexpr wchar_t kAllCopies[] = L"*";
@@ -29,15 +28,6 @@ constexpr unsigned kHighBits = 32;
 constexpr DWORD kLockSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr DWORD kProbeSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-std::wstring LocalAppData() {
-  const DWORD length = GetEnvironmentVariableW(kLocalAppData, nullptr, 0);
-  if (length == 0) return {};
-  std::wstring value(length, L'\0');
-  const DWORD copied = GetEnvironmentVariableW(kLocalAppData, value.data(), length);
-  value.resize(copied < length ? copied : 0);
-  return value;
-}
-
 std::uint64_t FromFileTime(const FILETIME& time) {
   return (static_cast<std::uint64_t>(time.dwHighDateTime) << kHighBits) | time.dwLowDateTime;
 }
@@ -55,8 +45,8 @@ bool EndsWith(const std::wstring& name, const wchar_t* ending) {
 }  // namespace
 
 RecoveryStore::RecoveryStore() {
-  const auto base = LocalAppData();
-  if (!base.empty()) folder_ = base + kProgramFolder + kRecoveryFolder;
+  const auto base = ::win32::ProgramFolder();
+  if (!base.empty()) folder_ = base + kRecoveryFolder;
   wchar_t name[kNameRoom] = {};
   std::swprintf(name, kNameRoom, kNameFormat, static_cast<unsigned long long>(Now()),
                 static_cast<unsigned long>(GetCurrentProcessId()));
