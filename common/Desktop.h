@@ -25,6 +25,7 @@ struct FileDialogRequest {
   std::size_t titleCapacity = 0;  // room in the file-title buffer, closing NUL included
   std::wstring title;
   std::uint32_t flags = 0;
+  std::wstring initialFolder;  // where the dialog starts; empty: where the system chooses
 };
 
 struct FileDialogResult {

@@ -87,6 +87,28 @@ bool RemoveLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
   return Change(desktop, state, {{start, line.text.end}, {}}, newLastStart);
 }
 
+// The entry on the caret's line and that line; nothing after the error box
+// when it cannot be taken.
+struct TakenEntry {
+  ModlistLine line;
+  EntryFields fields;
+};
+
+std::optional<TakenEntry> TakeEntryAtCaret(Desktop& desktop, ModlistLines& lines) {
+  const auto caret = EntryAtCaret(desktop, lines);
+  if (!caret) return std::nullopt;
+  auto entry = ReadEditableEntry(lines.TextOf(caret->line));
+  if (entry.reading == LineReading::NotAnEntry) {
+    desktop.ShowMessage(ErrorBox(kCaretOnEntryFirst));
+    return std::nullopt;
+  }
+  if (entry.reading == LineReading::WouldChange) {
+    desktop.ShowMessage(ErrorBox(kCannotEditLine));
+    return std::nullopt;
+  }
+  return TakenEntry{caret->line, std::move(entry.fields)};
+}
+
 bool AllEmpty(Desktop& desktop) {
   return std::all_of(kEntryFields.begin(), kEntryFields.end(),
                      [&desktop](Field field) { return desktop.GetText(field).empty(); });
@@ -94,29 +116,27 @@ bool AllEmpty(Desktop& desktop) {
 
 }  // namespace
 
+std::optional<EntryFields> ReadEntryAtCaret(Desktop& desktop) {
+  ModlistLines lines(desktop);
+  auto taken = TakeEntryAtCaret(desktop, lines);
+  if (!taken) return std::nullopt;
+  return std::move(taken->fields);
+}
+
 void EditEntry(Desktop& desktop, EditorState& state) {
   ModlistLines lines(desktop);
-  const auto caret = EntryAtCaret(desktop, lines);
-  if (!caret) return;
-  const auto& line = caret->line;
-  const auto entry = ReadEditableEntry(lines.TextOf(line));
-  if (entry.reading == LineReading::NotAnEntry) {
-    desktop.ShowMessage(ErrorBox(kCaretOnEntryFirst));
-    return;
-  }
-  if (entry.reading == LineReading::WouldChange) {
-    desktop.ShowMessage(ErrorBox(kCannotEditLine));
-    return;
-  }
+  const auto entry = TakeEntryAtCaret(desktop, lines);
+  if (!entry) return;
+  const auto& line = entry->line;
   if (!AllEmpty(desktop) &&
       desktop.ShowMessage(WarningQuestion(kReplaceFieldsQuestion)) != Answer::Yes) {
     return;
   }
   if (!RemoveLine(desktop, state, lines, line)) return;
-  desktop.SetText(Field::ModName, entry.fields.modName);
-  desktop.SetText(Field::Iwad, entry.fields.iwad);
-  desktop.SetText(Field::Parameters, entry.fields.parameters);
-  desktop.SetText(Field::Description, entry.fields.description);
+  desktop.SetText(Field::ModName, entry->fields.modName);
+  desktop.SetText(Field::Iwad, entry->fields.iwad);
+  desktop.SetText(Field::Parameters, entry->fields.parameters);
+  desktop.SetText(Field::Description, entry->fields.description);
   state.putBackLine = line.firstRow;
 }
 

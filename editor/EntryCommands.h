@@ -3,10 +3,12 @@
 // lines it works on, as one change the box's own Ctrl+Z takes back.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "common/Desktop.h"
 #include "editor/EditorState.h"
+#include "editor/ModlistEntry.h"
 
 namespace editor {
 
@@ -16,6 +18,11 @@ inline constexpr std::wstring_view kCannotEditLine =
     L"This line cannot be edited in the entry fields without changing it; edit it in the modlist.";
 inline constexpr std::wstring_view kReplaceFieldsQuestion =
     L"The entry fields are not empty.\r\nReplace them with the entry from the modlist?";
+
+// The fields of the entry whose line holds the caret, read as Edit Entry
+// reads them; nothing, after Edit Entry's error box, for an empty line, a
+// line that is no entry, or one Add to Modlist could not have written.
+std::optional<EntryFields> ReadEntryAtCaret(Desktop& desktop);
 
 // Puts the entry's fields into the four entry boxes and takes its line out of
 // the list; the next Add to Modlist puts it back there. Asks first when the

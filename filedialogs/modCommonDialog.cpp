@@ -122,10 +122,11 @@ std::wstring DialogErrorDescription(std::uint32_t error) {
 }
 
 std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags,
-                      std::wstring_view title) {
-  const auto result = desktop.RunFileDialog(Request(FileDialogKind::Open, filter,
-                                                    std::wstring(kBufferLength, text::kSpace),
-                                                    kOpenFileCapacity, title, flags));
+                      std::wstring_view title, std::wstring_view initialFolder) {
+  auto request = Request(FileDialogKind::Open, filter, std::wstring(kBufferLength, text::kSpace),
+                         kOpenFileCapacity, title, flags);
+  request.initialFolder = initialFolder;
+  const auto result = desktop.RunFileDialog(request);
   if (result.severalNames) {
     desktop.ShowMessage(ErrorBox(kChooseOneFile));
     return {};

@@ -82,11 +82,12 @@ Message FailureReport(std::uint32_t number, std::wstring_view description,
 std::wstring DialogErrorDescription(std::uint32_t error);
 
 // Empty when the user cancelled or the dialog failed. The dialog is titled
-// "Open" unless the caller names what is being opened. A dialog without
-// kOfnAllowMultiSelect that comes back with several files says "Choose one
-// file." and returns empty too.
+// "Open" unless the caller names what is being opened, and starts in
+// `initialFolder` when one is named. A dialog without kOfnAllowMultiSelect
+// that comes back with several files says "Choose one file." and returns
+// empty too.
 std::wstring ShowOpen(Desktop& desktop, const std::wstring& filter, std::uint32_t flags,
-                      std::wstring_view title = kOpenTitle);
+                      std::wstring_view title = kOpenTitle, std::wstring_view initialFolder = {});
 
 // Empty when the user cancelled, declined to replace an existing file, or a
 // failure was reported. Nothing is deleted: replacing happens when the new

@@ -89,6 +89,7 @@ FileDialogResult RunFileDialog(HWND owner, HINSTANCE instance, const FileDialogR
   record.lpstrFileTitle = fileTitle.data();
   record.nMaxFileTitle = static_cast<DWORD>(fileTitle.size());
   record.lpstrTitle = request.title.c_str();
+  if (!request.initialFolder.empty()) record.lpstrInitialDir = request.initialFolder.c_str();
   record.Flags = request.flags;
   SelectionGuard guard(file.size(), !multiSelection);
   if (guarded) guard.Watch(record);
