@@ -107,6 +107,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/ValueDialogsTest.cpp
     tests/win32/WindowIconTest.cpp
     tests/win32/WinTestMain.cpp
+    tests/win32/ZorvaneLocationTest.cpp
     resources/Plenvar.rc
   )
   # The tests read the windows through Active Accessibility, as a screen reader does.

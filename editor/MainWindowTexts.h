@@ -29,6 +29,8 @@ inline constexpr std::wstring_view kEditDuplicateEntryItem = L"&Duplicate Entry\
 inline constexpr std::wstring_view kEditMoveEntryUpItem = L"Move Entry &Up\tAlt+Up";
 inline constexpr std::wstring_view kEditMoveEntryDownItem = L"Move Entry Do&wn\tAlt+Down";
 inline constexpr std::wstring_view kEditDeleteEntryItem = L"De&lete Entry";
+inline constexpr std::wstring_view kToolsMenu = L"&Tools";
+inline constexpr std::wstring_view kToolsZorvaneLocationItem = L"&Zorvane Location...";
 inline constexpr std::wstring_view kHelpMenu = L"&Help";
 inline constexpr std::wstring_view kHelpAboutItem = L"&About";
 

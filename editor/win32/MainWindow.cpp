@@ -36,6 +36,7 @@
 #include "parameters/OptionCommands.h"
 #include "parameters/win32/OptionMenu.h"
 #include "resources/ResourceIds.h"
+#include "zorvane/ZorvaneLocation.h"
 
 namespace editor::win32 {
 
@@ -73,10 +74,19 @@ HMENU CreateEditMenu() {
   return edit;
 }
 
+// The Tools menu's items: Zorvane's location.
+HMENU CreateToolsMenu() {
+  const HMENU tools = CreatePopupMenu();
+  AppendMenuW(tools, MF_STRING, ids::kMnuToolsZorvaneLocation,
+              std::wstring(kToolsZorvaneLocationItem).c_str());
+  return tools;
+}
+
 ::win32::UniqueMenu CreateMenuBar() {
   ::win32::UniqueMenu bar(CreateMenu());
   const HMENU file = CreatePopupMenu();
   const HMENU edit = CreateEditMenu();
+  const HMENU tools = CreateToolsMenu();
   const HMENU help = CreatePopupMenu();
   AppendMenuW(file, MF_STRING, ids::kMnuFileOpenModlist,
               std::wstring(kFileOpenModlistItem).c_str());
@@ -87,6 +97,8 @@ HMENU CreateEditMenu() {
               std::wstring(kFileMenu).c_str());
   AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(edit),
               std::wstring(kEditMenu).c_str());
+  AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(tools),
+              std::wstring(kToolsMenu).c_str());
   AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(help),
               std::wstring(kHelpMenu).c_str());
   return bar;
@@ -154,6 +166,9 @@ void RunCommand(HWND window, WindowState& state, int id) {
       return;
     case ids::kMnuEditDeleteEntry:
       DeleteEntry(desktop, state.editor);
+      return;
+    case ids::kMnuToolsZorvaneLocation:
+      zorvane::ChooseLocation(desktop, state.settings);
       return;
     case ids::kMnuFileExit:
       OnClose(window, state);

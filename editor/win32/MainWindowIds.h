@@ -29,6 +29,8 @@ inline constexpr int kMnuEditDuplicateEntry = 211;
 inline constexpr int kMnuEditMoveEntryUp = 212;
 inline constexpr int kMnuEditMoveEntryDown = 213;
 inline constexpr int kMnuEditDeleteEntry = 214;
+// The Tools menu: Zorvane.
+inline constexpr int kMnuToolsZorvaneLocation = 222;
 // The eight option items, in the order of the option table.
 inline constexpr int kMnuCommandLineParametersFirst = 300;
 

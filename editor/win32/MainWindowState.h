@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
+#include "common/Settings.h"
 #include "common/win32/Handles.h"
+#include "common/win32/SettingsFile.h"
 #include "editor/EditorState.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/RecoveryStore.h"
@@ -11,11 +13,15 @@
 namespace editor::win32 {
 
 struct WindowState {
-  WindowState(HWND window, HINSTANCE instance) : desktop(window, instance) {}
+  // The settings are read here, once, as the window is made.
+  WindowState(HWND window, HINSTANCE instance)
+      : desktop(window, instance), settings(settingsFile) {}
 
   MainDesktop desktop;
   EditorState editor;
   RecoveryStore recovery;
+  ::win32::SettingsFile settingsFile;
+  settings::Settings settings;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
   HWND lastFocus = nullptr;

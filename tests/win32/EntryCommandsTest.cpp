@@ -99,7 +99,7 @@ class EntryCommandsTest : public MainWindowTest {
 
 TEST_F(EntryCommandsTest, TheEditMenuStandsBetweenFileAndHelp) {
   const HMENU bar = GetMenu(window);
-  ASSERT_EQ(GetMenuItemCount(bar), 3);
+  ASSERT_EQ(GetMenuItemCount(bar), 4);
   const auto text = [](HMENU menu, int position) {
     wchar_t buffer[64] = {};
     GetMenuStringW(menu, static_cast<UINT>(position), buffer, 64, MF_BYPOSITION);
@@ -107,7 +107,8 @@ TEST_F(EntryCommandsTest, TheEditMenuStandsBetweenFileAndHelp) {
   };
   EXPECT_EQ(text(bar, 0), L"&File");
   EXPECT_EQ(text(bar, 1), L"&Edit");
-  EXPECT_EQ(text(bar, 2), L"&Help");
+  EXPECT_EQ(text(bar, 2), L"&Tools");
+  EXPECT_EQ(text(bar, 3), L"&Help");
   const HMENU edit = GetSubMenu(bar, 1);
   ASSERT_NE(edit, nullptr);
   const struct {

@@ -4,10 +4,26 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/win32/Driver.h"
 
 namespace driver {
+
+inline constexpr int kFileTypeBoxId = 0x470;  // cmb1, the file dialogs' list of filters
+
+// The items of a combo box, such as a dialog's list of filters.
+inline std::vector<std::wstring> ItemsOf(HWND comboBox) {
+  std::vector<std::wstring> items;
+  const auto count = SendMessageW(comboBox, CB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring item(static_cast<std::size_t>(SendMessageW(comboBox, CB_GETLBTEXTLEN, i, 0)),
+                      L'\0');
+    SendMessageW(comboBox, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+    items.push_back(item);
+  }
+  return items;
+}
 
 // The dialog's file-name box: the combo box, or the edit box that stands in
 // its place in a hooked dialog.

@@ -227,16 +227,17 @@ TEST_F(MainWindowTest, EscInAMultiLineBoxKeepsTheWindowOpen) {
 TEST_F(MainWindowTest, MenuBarHasFileOpenExitAndHelpAbout) {
   const HMENU bar = GetMenu(window);
   ASSERT_NE(bar, nullptr);
-  ASSERT_EQ(GetMenuItemCount(bar), 3);  // the Edit menu between them has a test of its own
+  // The Edit and Tools menus between them have tests of their own.
+  ASSERT_EQ(GetMenuItemCount(bar), 4);
   const auto caption = [](HMENU menu, UINT position) {
     wchar_t text[64] = {};
     GetMenuStringW(menu, position, text, 64, MF_BYPOSITION);
     return std::wstring(text);
   };
   EXPECT_EQ(caption(bar, 0), L"&File");
-  EXPECT_EQ(caption(bar, 2), L"&Help");
+  EXPECT_EQ(caption(bar, 3), L"&Help");
   const HMENU file = GetSubMenu(bar, 0);
-  const HMENU help = GetSubMenu(bar, 2);
+  const HMENU help = GetSubMenu(bar, 3);
   ASSERT_EQ(GetMenuItemCount(file), 3);
   ASSERT_EQ(GetMenuItemCount(help), 1);
   EXPECT_EQ(caption(file, 0), L"&Open Modlist...\tCtrl+O");

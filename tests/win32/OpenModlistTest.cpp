@@ -12,7 +12,6 @@ namespace {
 using driver::Responder;
 using driver::TempFolder;
 
-constexpr int kFileTypeBoxId = 0x470;  // cmb1, the file dialogs' list of filters
 constexpr int kReadOnlyBoxId = 0x410;  // chx1, the "Open as read-only" check box
 
 Responder::Handler OpenFile(const std::wstring& path) {
@@ -25,21 +24,9 @@ struct OpenDialogLook {
   bool readOnlyBoxShown = true;
 };
 
-std::vector<std::wstring> ItemsOf(HWND comboBox) {
-  std::vector<std::wstring> items;
-  const auto count = SendMessageW(comboBox, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::wstring item(static_cast<std::size_t>(SendMessageW(comboBox, CB_GETLBTEXTLEN, i, 0)),
-                      L'\0');
-    SendMessageW(comboBox, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-    items.push_back(item);
-  }
-  return items;
-}
-
 Responder::Handler LookAndCancel(OpenDialogLook& look) {
   return [&look](HWND dialog) {
-    look.filters = ItemsOf(GetDlgItem(dialog, kFileTypeBoxId));
+    look.filters = driver::ItemsOf(GetDlgItem(dialog, driver::kFileTypeBoxId));
     const HWND readOnly = GetDlgItem(dialog, kReadOnlyBoxId);
     look.readOnlyBoxShown = readOnly && IsWindowVisible(readOnly);
     driver::Press(dialog, IDCANCEL);
