@@ -126,6 +126,8 @@ class Desktop {
                                           const std::wstring& replacement) = 0;
   // Puts the caret at `position`, with nothing selected, and scrolls it into view.
   virtual void PlaceCaret(Field field, std::size_t position) = 0;
+  // Selects `range`, the caret at its end, and scrolls it into view.
+  virtual void Select(Field field, TextRange range) = 0;
 
   // Shows a modal message box and returns the button that closed it.
   virtual Answer ShowMessage(const Message& message) = 0;

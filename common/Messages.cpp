@@ -33,3 +33,7 @@ Message InformationQuestion(std::wstring_view text) {
 Message WarningQuestion(std::wstring_view text) {
   return Make(text, kApplicationTitle, box::kIconWarning, box::kYesNo);
 }
+
+Message InformationBox(std::wstring_view text) {
+  return Make(text, kApplicationTitle, box::kIconInformation, box::kOk);
+}

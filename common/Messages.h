@@ -42,3 +42,5 @@ Message ErrorBoxWithReason(std::wstring_view what, std::wstring_view reason);
 Message ErrorQuestion(std::wstring_view text);
 Message InformationQuestion(std::wstring_view text);
 Message WarningQuestion(std::wstring_view text);
+// Information with an OK button, under the application title.
+Message InformationBox(std::wstring_view text);

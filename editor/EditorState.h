@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor/ModlistDocument.h"
+#include "editor/find/FindState.h"
 
 namespace editor {
 
@@ -15,6 +16,7 @@ struct EditorState {
   // Add to Modlist puts the entry back. Forgotten by that add, by Open
   // Modlist and when the list is cleared after a save.
   std::optional<std::size_t> putBackLine;
+  find::FindState find;
 };
 
 }  // namespace editor

@@ -126,11 +126,21 @@ void MainDesktop::PlaceCaret(Field field, std::size_t position) {
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
+void MainDesktop::Select(Field field, TextRange range) {
+  const HWND box = EditBox(field);
+  SendMessageW(box, EM_SETSEL, range.start, static_cast<LPARAM>(range.end));
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
 // The modal windows need no care for the focus: when one closes, the main
 // window is activated again and gives the focus back to where it was.
 
 Answer MainDesktop::ShowMessage(const Message& message) {
-  return ::win32::ShowMessageOver(window_, message);
+  if (!messageOwner_ || !IsWindow(messageOwner_)) return ::win32::ShowMessageOver(window_, message);
+  EnableWindow(window_, FALSE);
+  const Answer answer = ::win32::ShowMessageOver(messageOwner_, message);
+  EnableWindow(window_, TRUE);
+  return answer;
 }
 
 SaveChoice MainDesktop::AskToSave(const SaveQuestion& question) {

@@ -24,6 +24,7 @@ class MainDesktop final : public Desktop {
   TextRange GetSelection(Field field) override;
   bool ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
   void PlaceCaret(Field field, std::size_t position) override;
+  void Select(Field field, TextRange range) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
@@ -39,8 +40,27 @@ class MainDesktop final : public Desktop {
   HWND Control(Field field) const;
   HWND EditBox(Field field) const;  // the edit box that holds the field's text
 
+  friend class MessagesOver;
+
   HWND window_;
   HINSTANCE instance_;
+  HWND messageOwner_ = nullptr;  // where the message boxes stand; null: over the window
+};
+
+// While it lives, the desktop's message boxes stand over `owner`, a modeless
+// dialog of the window (none when null), and the window takes no input
+// meanwhile, as under a box of its own.
+class MessagesOver {
+ public:
+  MessagesOver(MainDesktop& desktop, HWND owner) : desktop_(desktop) {
+    desktop_.messageOwner_ = owner;
+  }
+  ~MessagesOver() { desktop_.messageOwner_ = nullptr; }
+  MessagesOver(const MessagesOver&) = delete;
+  MessagesOver& operator=(const MessagesOver&) = delete;
+
+ private:
+  MainDesktop& desktop_;
 };
 
 }  // namespace editor::win32

@@ -191,6 +191,13 @@ void ScriptedDesktop::PlaceCaret(Field field, std::size_t position) {
   caretShownAt[field] = position;
 }
 
+void ScriptedDesktop::Select(Field field, TextRange range) {
+  EXPECT_LE(range.start, range.end);
+  EXPECT_LE(range.end, texts[field].size()) << "selected past the end";
+  selections[field] = range;
+  caretShownAt[field] = range.end;
+}
+
 Answer ScriptedDesktop::ShowMessage(const Message& message) {
   if (script_.empty() || !std::holds_alternative<MessageStep>(script_.front())) {
     ADD_FAILURE() << "unexpected message box: " << test_text::Utf8(message.text);

@@ -59,6 +59,7 @@ class ScriptedDesktop final : public Desktop {
   TextRange GetSelection(Field field) override;
   bool ReplaceRange(Field field, TextRange range, const std::wstring& replacement) override;
   void PlaceCaret(Field field, std::size_t position) override;
+  void Select(Field field, TextRange range) override;
   Answer ShowMessage(const Message& message) override;
   SaveChoice AskToSave(const SaveQuestion& question) override;
   FileDialogResult RunFileDialog(const FileDialogRequest& request) override;
@@ -89,8 +90,8 @@ class ScriptedDesktop final : public Desktop {
   // How often each row's start was asked for: a real box finds a row by
   // walking its lines, so a command asks for each row once.
   std::map<Field, std::map<std::size_t, int>> rowStartsAsked;
-  // Where the caret was last scrolled into view: where it was placed, or
-  // where a replacement left it.
+  // Where the caret was last scrolled into view: where it was placed, where
+  // a replacement left it, or the end of a selection made.
   std::map<Field, std::size_t> caretShownAt;
   // The boxes that have no room left: an append to them, or a replacement
   // that would make their text longer, takes nothing.

@@ -33,4 +33,10 @@ inline std::wstring Mark(const std::wstring& text, std::size_t caret) {
   return text.substr(0, caret) + L"|" + text.substr(caret);
 }
 
+// The text with its selection marked, or its caret where nothing is selected.
+inline std::wstring Mark(const std::wstring& text, std::size_t start, std::size_t end) {
+  if (start == end) return Mark(text, start);
+  return text.substr(0, start) + L"[" + text.substr(start, end - start) + L"]" + text.substr(end);
+}
+
 }  // namespace marked
