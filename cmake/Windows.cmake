@@ -19,6 +19,8 @@ add_library(plenvar_win32 STATIC
   common/win32/SaveQuestion.cpp
   common/win32/SettingsFile.cpp
   common/win32/SystemLibrary.cpp
+  editor/find/win32/FindDialogs.cpp
+  editor/find/win32/PlatformRules.cpp
   editor/win32/ButtonNames.cpp
   editor/win32/ButtonTooltips.cpp
   editor/win32/DocumentLifecycle.cpp
@@ -90,6 +92,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/EditTextTest.cpp
     tests/win32/EntryCommandsTest.cpp
     tests/win32/FileDropTest.cpp
+    tests/win32/FindReplaceTest.cpp
     tests/win32/FaultsToldTest.cpp
     tests/win32/FileOptionsTest.cpp
     tests/win32/KeyboardTest.cpp

@@ -20,6 +20,8 @@ constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kLineBox = kChild | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 constexpr DWORD kPageBox = kChild | WS_TABSTOP | ES_LEFT | ES_MULTILINE | ES_WANTRETURN |
                            ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL | WS_VSCROLL;
+// The list shows its selection while the focus is elsewhere, as in the Find dialog.
+constexpr DWORD kListBox = kPageBox | ES_NOHIDESEL;
 constexpr DWORD kEditableList = kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL;
 constexpr DWORD kSunken = WS_EX_CLIENTEDGE;
 
@@ -41,7 +43,7 @@ constexpr std::array kControls{
     ControlEntry{ids::kTxtDescription, WC_EDITW, L"", kPageBox, kSunken, 8, 176, 177, 49},
     ControlEntry{ids::kCmdAddtoModlist, WC_BUTTONW, kAddButton, kButton, 0, 104, 240, 81, 25},
     ControlEntry{ids::kLblModlist, WC_STATICW, kModlistLabel, kLabel, 0, 208, 16, 41, 17},
-    ControlEntry{ids::kTxtModlist, WC_EDITW, L"", kPageBox, kSunken, 208, 32, 193, 193},
+    ControlEntry{ids::kTxtModlist, WC_EDITW, L"", kListBox, kSunken, 208, 32, 193, 193},
     ControlEntry{ids::kCmdCreateModlist, WC_BUTTONW, kCreateButton, kButton, 0, 312, 240, 89, 25},
 };
 

@@ -24,6 +24,9 @@
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
+#include "editor/find/FindCommands.h"
+#include "editor/find/win32/FindDialogs.h"
+#include "editor/find/win32/PlatformRules.h"
 #include "editor/win32/ButtonNames.h"
 #include "editor/win32/ButtonTooltips.h"
 #include "editor/win32/DocumentLifecycle.h"
@@ -55,7 +58,8 @@ PlantedFaults planted;
 // WM_COMMAND's notification code for a command that came from an accelerator.
 constexpr int kFromAccelerator = 1;
 
-// The Edit menu's items, in order; a separator stands before Delete Entry.
+// The Edit menu's items, in order; a separator (id 0) stands before Delete
+// Entry, and another between the entry commands and Find.
 HMENU CreateEditMenu() {
   const HMENU edit = CreatePopupMenu();
   const struct {
@@ -64,13 +68,21 @@ HMENU CreateEditMenu() {
   } items[] = {{ids::kMnuEditEntry, kEditEntryItem},
                {ids::kMnuEditDuplicateEntry, kEditDuplicateEntryItem},
                {ids::kMnuEditMoveEntryUp, kEditMoveEntryUpItem},
-               {ids::kMnuEditMoveEntryDown, kEditMoveEntryDownItem}};
+               {ids::kMnuEditMoveEntryDown, kEditMoveEntryDownItem},
+               {0, {}},
+               {ids::kMnuEditDeleteEntry, kEditDeleteEntryItem},
+               {0, {}},
+               {ids::kMnuEditFind, kEditFindItem},
+               {ids::kMnuEditFindNext, kEditFindNextItem},
+               {ids::kMnuEditFindPrevious, kEditFindPreviousItem},
+               {ids::kMnuEditReplace, kEditReplaceItem}};
   for (const auto& item : items) {
-    AppendMenuW(edit, MF_STRING, item.id, std::wstring(item.text).c_str());
+    if (item.id == 0) {
+      AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenuW(edit, MF_STRING, item.id, std::wstring(item.text).c_str());
+    }
   }
-  AppendMenuW(edit, MF_SEPARATOR, 0, nullptr);
-  AppendMenuW(edit, MF_STRING, ids::kMnuEditDeleteEntry,
-              std::wstring(kEditDeleteEntryItem).c_str());
   return edit;
 }
 
@@ -132,6 +144,21 @@ void OnEnter(HWND window, WindowState& state) {
   }
 }
 
+// F3 and Shift+F3; with nothing searched yet, Find opens.
+void FindAgain(HWND window, WindowState& state, find::Again again) {
+  if (!find::FindAgain(state.desktop, state.editor.find, again, find::win32::PlatformRules())) {
+    state.findDialogs.ShowFind(window, state.desktop, state.editor.find);
+  }
+}
+
+// A button of the Find or Replace dialog, or its closing. The boxes a
+// command shows stand over the dialog, so that it has the focus again after.
+void OnFindNotification(HWND window, WindowState& state) {
+  const MessagesOver over(state.desktop, state.findDialogs.Dialog());
+  state.findDialogs.OnNotification(window, state.desktop, state.editor);
+  AfterCommand(window, state);
+}
+
 void RunCommand(HWND window, WindowState& state, int id) {
   Desktop& desktop = state.desktop;
   if (planted.onCommand) planted.onCommand();
@@ -169,6 +196,17 @@ void RunCommand(HWND window, WindowState& state, int id) {
       return;
     case ids::kMnuToolsZorvaneLocation:
       zorvane::ChooseLocation(desktop, state.settings);
+      return;
+    case ids::kMnuEditFind:
+      state.findDialogs.ShowFind(window, desktop, state.editor.find);
+      return;
+    case ids::kMnuEditReplace:
+      state.findDialogs.ShowReplace(window, desktop, state.editor.find);
+      return;
+    case ids::kMnuEditFindNext:
+    case ids::kMnuEditFindPrevious:
+      FindAgain(window, state,
+                id == ids::kMnuEditFindNext ? find::Again::Next : find::Again::Previous);
       return;
     case ids::kMnuFileExit:
       OnClose(window, state);
@@ -282,7 +320,9 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
       }
       default:
-        break;
+        if (message != find::win32::FindDialogMessage()) break;
+        OnFindNotification(window, *state);
+        return 0;
     }
   } catch (...) {
     ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));

@@ -29,6 +29,11 @@ inline constexpr int kMnuEditDuplicateEntry = 211;
 inline constexpr int kMnuEditMoveEntryUp = 212;
 inline constexpr int kMnuEditMoveEntryDown = 213;
 inline constexpr int kMnuEditDeleteEntry = 214;
+// Find and Replace in the list.
+inline constexpr int kMnuEditFind = 215;
+inline constexpr int kMnuEditFindNext = 216;
+inline constexpr int kMnuEditFindPrevious = 217;
+inline constexpr int kMnuEditReplace = 218;
 // The Tools menu: Zorvane.
 inline constexpr int kMnuToolsZorvaneLocation = 222;
 // The eight option items, in the order of the option table.

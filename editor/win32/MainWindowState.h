@@ -7,6 +7,7 @@
 #include "common/win32/Handles.h"
 #include "common/win32/SettingsFile.h"
 #include "editor/EditorState.h"
+#include "editor/find/win32/FindDialogs.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/RecoveryStore.h"
 
@@ -24,6 +25,7 @@ struct WindowState {
   settings::Settings settings;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
+  find::win32::FindDialogs findDialogs;
   HWND lastFocus = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "common/win32/Controls.h"
 #include "common/win32/Handles.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MainWindowState.h"
 
 namespace editor::win32 {
 
@@ -17,6 +18,10 @@ constexpr ACCEL kAccelerators[] = {
     {FCONTROL | FVIRTKEY, 'O', ids::kMnuFileOpenModlist},
     {FCONTROL | FVIRTKEY, 'E', ids::kMnuEditEntry},
     {FCONTROL | FVIRTKEY, 'D', ids::kMnuEditDuplicateEntry},
+    {FCONTROL | FVIRTKEY, 'F', ids::kMnuEditFind},
+    {FVIRTKEY, VK_F3, ids::kMnuEditFindNext},
+    {FSHIFT | FVIRTKEY, VK_F3, ids::kMnuEditFindPrevious},
+    {FCONTROL | FVIRTKEY, 'H', ids::kMnuEditReplace},
 };
 
 // Made on first use and kept for the life of the program.
@@ -48,6 +53,12 @@ void MoveEntryOnAltArrow(HWND window, const MSG& message) {
 
 void DispatchProgramMessage(HWND window, MSG& message) {
   if (IsWindow(window)) {
+    // Tab, Enter and Esc in the modeless Find or Replace dialog.
+    if (const WindowState* state = StateOf(window);
+        state && state->findDialogs.Dialog() &&
+        IsDialogMessageW(state->findDialogs.Dialog(), &message)) {
+      return;
+    }
     // In dialog mode a multi-line box answers Esc by closing its parent; here
     // that would throw the mod list away, so Esc is not passed on.
     if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&

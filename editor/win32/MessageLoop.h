@@ -6,9 +6,9 @@
 
 namespace editor::win32 {
 
-// Handles one message the way the program's event loop does: the shortcuts
-// first, then the dialog keys; Esc does nothing in the multi-line boxes, and
-// Alt+Up and Alt+Down in the mod list box move the entry of the caret.
+// Handles one message the way the program's event loop does: the keys of an
+// open Find or Replace dialog first, then the shortcuts, then the dialog keys; Esc does nothing in
+// the multi-line boxes, and Alt+Up and Alt+Down in the mod list box move the entry of the caret.
 void DispatchProgramMessage(HWND window, MSG& message);
 
 // Runs the program's event loop until the main window is gone.

@@ -21,19 +21,25 @@ constexpr DWORD kPollMilliseconds = 5;
 struct Search {
   std::wstring title;
   std::wstring className;
+  std::vector<HWND> passedOver;
   HWND found = nullptr;
 };
 
 BOOL CALLBACK Consider(HWND window, LPARAM lParam) {
   auto& search = *reinterpret_cast<Search*>(lParam);
   if (!IsWindowVisible(window) || ClassOf(window) != search.className) return TRUE;
+  if (std::find(search.passedOver.begin(), search.passedOver.end(), window) !=
+      search.passedOver.end()) {
+    return TRUE;
+  }
   if (!search.title.empty() && TextOf(window) != search.title) return TRUE;
   search.found = window;
   return FALSE;
 }
 
-HWND FindThreadWindow(DWORD thread, const std::wstring& className, const std::wstring& title) {
-  Search search{title, className};
+HWND FindThreadWindow(DWORD thread, const std::wstring& className, const std::wstring& title,
+                      const std::vector<HWND>& passedOver = {}) {
+  Search search{title, className, passedOver};
   EnumThreadWindows(thread, Consider, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
@@ -134,6 +140,11 @@ Responder& Responder::ExpectBox(std::wstring title, int button) {
   return Expect(std::move(title), [button](HWND box) { Press(box, button); });
 }
 
+Responder& Responder::LeaveOpen(HWND dialog) {
+  leftOpen_.push_back(dialog);
+  return *this;
+}
+
 void Responder::Run(const std::function<void()>& action) {
   std::atomic<bool> done{false};
   std::thread helper([&] {
@@ -163,7 +174,7 @@ void Responder::Run(const std::function<void()>& action) {
     while (!done) {
       HWND stray = nullptr;
       WaitUntil([&] {
-        stray = FindThreadWindow(uiThread_, kDialogClass, L"");
+        stray = FindThreadWindow(uiThread_, kDialogClass, L"", leftOpen_);
         return done || stray != nullptr;
       });
       if (!stray || !WaitUntilAnswering(stray)) continue;

@@ -103,6 +103,8 @@ class Responder {
   Responder& ExpectStaysOpen(std::wstring title, Handler handler);
   // A message box: records it and presses `button`.
   Responder& ExpectBox(std::wstring title, int button);
+  // A modeless dialog the test keeps open meanwhile: not taken for a stray.
+  Responder& LeaveOpen(HWND dialog);
 
   // Runs `action` on this thread while the expected windows are answered in
   // order; any other dialog that shows up is recorded and cancelled.
@@ -121,6 +123,7 @@ class Responder {
   };
   DWORD uiThread_;
   std::vector<Step> steps_;
+  std::vector<HWND> leftOpen_;
 };
 
 Seen Read(HWND dialog);

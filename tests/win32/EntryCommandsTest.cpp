@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +98,7 @@ class EntryCommandsTest : public MainWindowTest {
   }
 };
 
+// The entry commands, then below a separator Find and Replace.
 TEST_F(EntryCommandsTest, TheEditMenuStandsBetweenFileAndHelp) {
   const HMENU bar = GetMenu(window);
   ASSERT_EQ(GetMenuItemCount(bar), 4);
@@ -119,9 +121,15 @@ TEST_F(EntryCommandsTest, TheEditMenuStandsBetweenFileAndHelp) {
                {L"Move Entry &Up\tAlt+Up", ids::kMnuEditMoveEntryUp},
                {L"Move Entry Do&wn\tAlt+Down", ids::kMnuEditMoveEntryDown},
                {nullptr, 0},
-               {L"De&lete Entry", ids::kMnuEditDeleteEntry}};
-  ASSERT_EQ(GetMenuItemCount(edit), 6);
-  for (int position = 0; position < 6; ++position) {
+               {L"De&lete Entry", ids::kMnuEditDeleteEntry},
+               {nullptr, 0},
+               {L"&Find...\tCtrl+F", ids::kMnuEditFind},
+               {L"Find &Next\tF3", ids::kMnuEditFindNext},
+               {L"Find &Previous\tShift+F3", ids::kMnuEditFindPrevious},
+               {L"&Replace...\tCtrl+H", ids::kMnuEditReplace}};
+  const int count = static_cast<int>(std::size(items));
+  ASSERT_EQ(GetMenuItemCount(edit), count);
+  for (int position = 0; position < count; ++position) {
     SCOPED_TRACE(position);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
