@@ -1,9 +1,9 @@
 // The benchmark: start to idle against the plain same window, Add to
 // Modlist and the option commands on long texts, Add to Modlist and Open
 // Modlist against a plain window with the same boxes, Create Modlist, Move
-// Entry Down and Delete Entry on a long list, and the memory a long list
-// costs. Prints one table. Arguments: Plenvar.exe, the plain window's exe, and
-// optionally the number of start pairs and the parts.
+// Entry Down and Delete Entry, Find Next and Replace All on a long list, and
+// the memory a long list costs. Prints one table. Arguments: Plenvar.exe, the plain window's exe,
+// and optionally the number of start pairs and the parts.
 #include <windows.h>
 
 #include <algorithm>
@@ -43,6 +43,10 @@ constexpr double kMemoryAllowance = 10.0 * kMegabyte;
 constexpr double kEntryCommandRatioGoal = 1.25;
 constexpr double kAddRatioGoal = 1.25;
 constexpr double kOpenRatioGoal = 1.1;
+constexpr double kFindRatioGoal = 1.25;
+constexpr int kFindPairs = 9;
+constexpr int kReplaceAllPairs = 6;
+constexpr std::size_t kReplaceAllMatches = 10000;
 
 std::string Ratio(double value) {
   char text[32];
@@ -183,6 +187,18 @@ void EntryCommandRows(std::vector<Row>& rows) {
   }
 }
 
+void FindRows(std::vector<Row>& rows) {
+  rows.push_back(PairedRow("Find Next (F3) to the last line of " + Size(kLargeList) +
+                               ", pair ratio of " + std::to_string(kFindPairs),
+                           bench::MeasureFindNext(kLargeList, kFindPairs),
+                           "box's text read and selection set", kFindRatioGoal));
+  rows.push_back(PairedRow(
+      "Replace All of " + std::to_string(kReplaceAllMatches) + " matches in " + Size(kLargeList) +
+          ", to its count box, pair ratio of " + std::to_string(kReplaceAllPairs),
+      bench::MeasureReplaceAll(kLargeList, kReplaceAllMatches, kReplaceAllPairs),
+      "box's own replacement of its whole text", kFindRatioGoal));
+}
+
 void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
                 const std::wstring& plainExe) {
   const auto list = bench::ModlistOf(kLargeList);
@@ -213,8 +229,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring plainExe = argv[2];
   const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
   // Which parts run: s(tart), a(dd), l (open a list), o(ptions), c(reate),
-  // e(ntry commands), m(emory); all by default.
-  const std::wstring parts = argc > 4 ? argv[4] : L"salocem";
+  // e(ntry commands), f(ind and replace), m(emory); all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"salocefm";
   const auto runs = [&parts](wchar_t part, const char* what) {
     const bool run = parts.find(part) != std::wstring::npos;
     if (run) std::fprintf(stderr, "bench: %s\n", what);
@@ -233,6 +249,7 @@ int wmain(int argc, wchar_t** argv) {
   if (runs(L'o', "option commands")) OptionRows(rows);
   if (runs(L'c', "Create Modlist")) CreateRows(rows);
   if (runs(L'e', "entry commands")) EntryCommandRows(rows);
+  if (runs(L'f', "Find and Replace")) FindRows(rows);
   if (runs(L'm', "memory")) MemoryRows(rows, plenvarExe, plainExe);
   bench::PrintTable(rows);
   return 0;

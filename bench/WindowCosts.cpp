@@ -6,6 +6,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -48,6 +49,18 @@ constexpr int kFileNameBox = 0x47C;
 // The edit box in its place in the open dialogs that Plenvar hooks under Wine.
 constexpr int kFileNameEdit = 0x480;
 constexpr int kMessageText = 0xFFFF;
+// The Find and Replace dialogs: their text boxes and the Replace All button.
+constexpr int kFindWhatBox = 0x480;
+constexpr int kReplaceWithBox = 0x481;
+constexpr int kReplaceAllButton = 0x401;
+constexpr wchar_t kFindTitle[] = L"Find";
+constexpr wchar_t kReplaceTitle[] = L"Replace";
+constexpr wchar_t kFoundName[] = L"Eviternity";
+constexpr wchar_t kFoundLine[] = L"Eviternity,DOOM2.WAD,-file eviternity.wad\r\n";
+// Replace All turns the one into the other and back, round after round.
+constexpr wchar_t kOldWad[] = L"old.wad";
+constexpr wchar_t kNewWad[] = L"eviternity2.wad";
+constexpr wchar_t kCommonWad[] = L"a.wad";
 constexpr int kChosenItem = 1;
 // Setting a long text takes seconds: a few rounds of the box's own costs do.
 constexpr int kPlainRepeats = 3;
@@ -682,6 +695,156 @@ EntryCommandCosts MeasureEntryCommand(EntryCommand command, std::size_t characte
   }
   const bool right = BoxText(box) == expected && BoxText(plain.box) == expected;
   return EntryCommandCosts{Median(commands), Median(replaces), right};
+}
+
+namespace {
+
+struct ThreadDialog {
+  const wchar_t* title;
+  HWND found;
+};
+
+BOOL CALLBACK ConsiderThreadDialog(HWND window, LPARAM lParam) {
+  auto& search = *reinterpret_cast<ThreadDialog*>(lParam);
+  wchar_t title[32] = {};
+  GetWindowTextW(window, title, static_cast<int>(std::size(title)));
+  if (!IsDialog(window) || !IsWindowVisible(window) || lstrcmpW(title, search.title) != 0) {
+    return TRUE;
+  }
+  search.found = window;
+  return FALSE;
+}
+
+// The Find or Replace dialog the main window opened with `command`.
+HWND OpenFindDialog(HWND window, int command, const wchar_t* title) {
+  SendMessageW(window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+  Settle(window);
+  ThreadDialog search{title, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), ConsiderThreadDialog, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void PressButton(HWND dialog, int id) {
+  SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+void ToTheTop(HWND box) {
+  SendMessageW(box, EM_SETSEL, 0, 0);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
+// A numbered list with `matches` lines naming `wad` spread evenly over it;
+// the others name kCommonWad.
+std::wstring ListNaming(const wchar_t* wad, std::size_t characters, std::size_t matches) {
+  const auto lines = NumberedModlistOf(characters);
+  const std::size_t count = static_cast<std::size_t>(std::count(lines.begin(), lines.end(), L'\n'));
+  const std::size_t every = std::max<std::size_t>(count / matches, 1);
+  std::wstring list;
+  list.reserve(lines.size() + matches * std::size(kNewWad));
+  std::size_t line = 0;
+  for (std::size_t start = 0; start < lines.size(); ++line) {
+    const auto end = lines.find(kCrLf, start) + kCrLfLength;
+    auto text = lines.substr(start, end - start);
+    if (line % every == 0 && line / every < matches) {
+      text.replace(text.find(kCommonWad), std::size(kCommonWad) - 1, wad);
+    }
+    list += text;
+    start = end;
+  }
+  return list;
+}
+
+}  // namespace
+
+PairedCost MeasureFindNext(std::size_t characters, int pairs) {
+  const auto list = NumberedModlistOf(characters) + kFoundLine;
+  const auto found = list.rfind(kFoundName);
+  const auto foundEnd = found + std::size(kFoundName) - 1;
+  const auto window = MainWindow();
+  const HWND real = GetDlgItem(window.get(), ids::kTxtModlist);
+  SetWindowTextW(real, list.c_str());
+  const PlainWindow plain;
+  SetWindowTextW(plain.box, list.c_str());
+  // The search is made once in the dialog, as a user does before F3.
+  if (const HWND dialog = OpenFindDialog(window.get(), ids::kMnuEditFind, kFindTitle)) {
+    SetDlgItemTextW(dialog, kFindWhatBox, kFoundName);
+    PressButton(dialog, IDOK);
+    PressButton(dialog, IDCANCEL);
+  }
+  std::vector<double> plenvar;
+  std::vector<double> yardstick;
+  bool right = true;
+  for (int pair = 0; pair < pairs; ++pair) {
+    ToTheTop(real);
+    ToTheTop(plain.box);
+    SettleAndRepaint(window.get(), plain);
+    RunPair(
+        pair, window.get(), plain,
+        [&] {
+          const double begin = NowMs();
+          SendMessageW(window.get(), WM_COMMAND, MAKEWPARAM(ids::kMnuEditFindNext, 0), 0);
+          Repaint(window.get());
+          plenvar.push_back(NowMs() - begin);
+          DWORD start = 0;
+          DWORD end = 0;
+          SendMessageW(real, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                       reinterpret_cast<LPARAM>(&end));
+          right = right && start == found && end == foundEnd;
+        },
+        [&] {
+          const double begin = NowMs();
+          const auto text = BoxText(plain.box);
+          SendMessageW(plain.box, EM_SETSEL, found, static_cast<LPARAM>(foundEnd));
+          SendMessageW(plain.box, EM_SCROLLCARET, 0, 0);
+          Repaint(plain.window.get());
+          yardstick.push_back(NowMs() - begin);
+          right = right && text.size() == list.size();
+        });
+  }
+  return Summary(plenvar, yardstick, right);
+}
+
+PairedCost MeasureReplaceAll(std::size_t characters, std::size_t matches, int pairs) {
+  const std::wstring lists[] = {ListNaming(kOldWad, characters, matches),
+                                ListNaming(kNewWad, characters, matches)};
+  const auto window = MainWindow();
+  const HWND real = GetDlgItem(window.get(), ids::kTxtModlist);
+  SetWindowTextW(real, lists[0].c_str());
+  const PlainWindow plain;
+  SetWindowTextW(plain.box, lists[0].c_str());
+  const HWND dialog = OpenFindDialog(window.get(), ids::kMnuEditReplace, kReplaceTitle);
+  if (!dialog) return PairedCost{};
+  std::vector<double> plenvar;
+  std::vector<double> yardstick;
+  bool right = true;
+  for (int pair = 0; pair < pairs; ++pair) {
+    // Round after round the one name becomes the other and back.
+    const bool back = pair % 2 != 0;
+    SetDlgItemTextW(dialog, kFindWhatBox, back ? kNewWad : kOldWad);
+    SetDlgItemTextW(dialog, kReplaceWithBox, back ? kOldWad : kNewWad);
+    const auto& after = lists[back ? 0 : 1];
+    SettleAndRepaint(window.get(), plain);
+    RunPair(
+        pair, window.get(), plain,
+        [&] {
+          const Answerer answerer(L"");
+          watch.answered.insert(dialog);  // only the count box is answered
+          const double begin = NowMs();
+          PressButton(dialog, kReplaceAllButton);
+          plenvar.push_back(watch.boxAt > begin ? watch.boxAt - begin : -1);
+        },
+        [&] {
+          const double begin = NowMs();
+          SendMessageW(plain.box, EM_SETSEL, 0, -1);
+          SendMessageW(plain.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(after.c_str()));
+          Repaint(plain.window.get());
+          yardstick.push_back(NowMs() - begin);
+        });
+    right = right && BoxText(real) == after && BoxText(plain.box) == after;
+  }
+  DestroyWindow(dialog);
+  return Summary(plenvar, yardstick, right);
 }
 
 }  // namespace bench

@@ -85,4 +85,14 @@ enum class EntryCommand { MoveDown, Delete };
 // range, in turn.
 EntryCommandCosts MeasureEntryCommand(EntryCommand command, std::size_t characters, int repeats);
 
+// Find Next (F3) from the top of a list of at least `characters` characters
+// to a match on its last line, against the plain box's own work for it: its
+// text read once and the selection set and scrolled to.
+PairedCost MeasureFindNext(std::size_t characters, int pairs);
+
+// Replace All from the Replace dialog's button to its count box, on a list of
+// at least `characters` characters with `matches` matches spread over it,
+// against the plain box's own replacement of its whole text.
+PairedCost MeasureReplaceAll(std::size_t characters, std::size_t matches, int pairs);
+
 }  // namespace bench
