@@ -158,6 +158,8 @@ std::wstring RecoveryFolder();
 
 using own_app_data::RemoveTree;
 
+// The whole file; "<missing>" when it cannot be opened. The file stays free
+// to be deleted or replaced while it is read.
 std::string ReadBytes(const std::wstring& path);
 void WriteBytes(const std::wstring& path, const std::string& bytes);
 
