@@ -15,24 +15,18 @@
 #include "editor/win32/DocumentLifecycle.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
+#include "tests/win32/RecoveryCopies.h"
 
 namespace {
 
 using driver::Responder;
+using recovery_copies::CopiesIn;
 
 // Characters typed where the focus is, as the keyboard gives them.
 void Type(HWND window, HWND box, const std::wstring& text) {
   SetFocus(box);
   for (const wchar_t c : text) PostMessageW(box, WM_CHAR, c, 1);
   driver::PumpUntilIdle(window);
-}
-
-std::vector<std::wstring> CopiesIn(const std::wstring& folder) {
-  std::vector<std::wstring> copies;
-  const auto names = driver::FileNames(folder);
-  std::copy_if(names.begin(), names.end(), std::back_inserter(copies),
-               [](const std::wstring& name) { return name.ends_with(L".recovery"); });
-  return copies;
 }
 
 class DocumentTest : public MainWindowTest {
@@ -54,12 +48,7 @@ class DocumentTest : public MainWindowTest {
     SetText(ids::kTxtDescription, L"two\r\nlines \U0001F608");
   }
   // This run's copy, read back; nothing while there is none.
-  std::optional<editor::RecoveryCopy> OwnCopy() const {
-    const auto copies = CopiesIn(driver::RecoveryFolder());
-    if (copies.size() != 1) return std::nullopt;
-    return editor::DecodeRecoveryCopy(
-        driver::ReadBytes(driver::RecoveryFolder() + L"\\" + copies.front()));
-  }
+  std::optional<editor::RecoveryCopy> OwnCopy() const { return recovery_copies::OnlyCopy(); }
   void Save(const std::wstring& path) {
     Responder save;
     save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })

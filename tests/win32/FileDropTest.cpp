@@ -1,19 +1,17 @@
 #include <windows.h>
 
-#include <shellapi.h>
-#include <shlobj.h>
-
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/ExpectedTexts.h"
 #include "tests/win32/MainWindowFixture.h"
+#include "tests/win32/ShellDrops.h"
 
 namespace {
 
+using driver::MakeDrop;
 using driver::Responder;
 
 const int kWarpCommand = OptionCommand(parameters::OptionId::Warp);
@@ -21,25 +19,6 @@ constexpr UINT kAnswerMilliseconds = 5000;
 
 using expected::kDehQuestion;
 using expected::kFileQuestion;
-
-// A drop built the way the shell builds one: a DROPFILES header, then each
-// wide path with its NUL, then one more NUL. The receiver frees it.
-HDROP MakeDrop(const std::vector<std::wstring>& paths) {
-  std::wstring names;
-  for (const auto& path : paths) names += path + L'\0';
-  names += L'\0';
-  const std::size_t size = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-  const HGLOBAL memory = GlobalAlloc(GHND, size);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-  header->pFiles = sizeof(DROPFILES);
-  header->pt = POINT{300, 100};
-  header->fNC = FALSE;
-  header->fWide = TRUE;
-  std::memcpy(reinterpret_cast<char*>(header) + sizeof(DROPFILES), names.data(),
-              names.size() * sizeof(wchar_t));
-  GlobalUnlock(memory);
-  return static_cast<HDROP>(memory);
-}
 
 class FileDropTest : public MainWindowTest {
  protected:
@@ -78,9 +57,7 @@ class FileDropTest : public MainWindowTest {
   }
 
   // Drops the named files of the test folder on the window, as the shell does.
-  void Drop(const std::vector<std::wstring>& names) const {
-    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(Paths(names))), 0);
-  }
+  void Drop(const std::vector<std::wstring>& names) const { driver::DropOn(window, Paths(names)); }
 
   driver::TempFolder folder;
 };

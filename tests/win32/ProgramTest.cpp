@@ -24,6 +24,7 @@
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/PlusButtons.h"
 #include "tests/win32/ProgramRun.h"
+#include "tests/win32/RecoveryCopies.h"
 
 namespace {
 
@@ -104,19 +105,6 @@ std::vector<std::wstring> TextsOf(HWND window) {
   return texts;
 }
 
-// Every copy the programs keep, read back.
-std::vector<editor::RecoveryCopy> RecoveryCopiesOnDisk() {
-  std::vector<editor::RecoveryCopy> copies;
-  const auto folder = driver::RecoveryFolder();
-  for (const auto& name : driver::FileNames(folder)) {
-    if (!name.ends_with(L".recovery")) continue;
-    if (auto copy = editor::DecodeRecoveryCopy(driver::ReadBytes(folder + L"\\" + name))) {
-      copies.push_back(std::move(*copy));
-    }
-  }
-  return copies;
-}
-
 // The program's window once it asks whether to restore a copy, after the
 // question was answered with `button`; null when no question came.
 HWND AnswerRestoreQuestion(const ProgramRun& run, int button, driver::Seen* seen = nullptr) {
@@ -148,7 +136,7 @@ TEST(KilledProgram, IsOfferedBackAtTheNextStartExactlyAsItWas) {
     ASSERT_EQ(TextsOf(window), expected);
     // A little after the last change the copy holds everything; then the end comes.
     ASSERT_TRUE(driver::WaitUntil([&] {
-      const auto copies = RecoveryCopiesOnDisk();
+      const auto copies = recovery_copies::ReadableCopies();
       return copies.size() == 1 &&
              std::vector<std::wstring>(copies[0].texts.begin(), copies[0].texts.end()) == expected;
     })) << "no recovery copy of the window";
@@ -183,9 +171,9 @@ TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
     const HWND newerWindow = newer.WaitForWindow();
     ASSERT_TRUE(olderWindow && newerWindow);
     AddEntry(olderWindow, L"Older");
-    ASSERT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 1; }));
+    ASSERT_TRUE(driver::WaitUntil([] { return recovery_copies::ReadableCopies().size() == 1; }));
     AddEntry(newerWindow, L"Newer");
-    ASSERT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 2; }))
+    ASSERT_TRUE(driver::WaitUntil([] { return recovery_copies::ReadableCopies().size() == 2; }))
         << "each program keeps a copy of its own";
     older.Kill();
     newer.Kill();
@@ -196,7 +184,7 @@ TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
     ASSERT_TRUE(next.started());
     const HWND window = AnswerRestoreQuestion(next, IDNO);
     ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(driver::WaitUntil([] { return RecoveryCopiesOnDisk().size() == 1; }));
+    EXPECT_TRUE(driver::WaitUntil([] { return recovery_copies::ReadableCopies().size() == 1; }));
     EXPECT_EQ(TextsOf(window)[4], L"");
     next.Kill();
   }
