@@ -34,23 +34,40 @@ void ModlistDocument::SavedOrOpened(const std::wstring& path, std::wstring_view 
   file_ = path;
   baseline_ = FingerprintOf(text);
   marked_ = false;
+  ++revision_;
 }
 
 void ModlistDocument::AppendedFrom(const std::wstring& path) {
   file_ = path;
   marked_ = true;
+  ++revision_;
 }
 
 void ModlistDocument::Restored(const std::wstring& path) {
   file_ = path;
   baseline_ = FingerprintOf({});
   marked_ = true;
+  ++revision_;
+}
+
+void ModlistDocument::MarkChanged() {
+  marked_ = true;
+  ++revision_;
+}
+
+void ModlistDocument::ClearMark() {
+  marked_ = false;
+  ++revision_;
 }
 
 bool ModlistDocument::IsChanged(std::wstring_view list) const {
-  if (list.empty()) return false;
+  if (!CanHaveChanged(list.size())) return false;
   // The length first: most changes show in it without reading the text again.
   return list.size() != baseline_.length || FingerprintOf(list) != baseline_;
+}
+
+bool ModlistDocument::ShowsChanged(std::size_t listLength) const {
+  return marked_ && CanHaveChanged(listLength);
 }
 
 std::wstring WindowTitle(std::wstring_view file, bool changed) {

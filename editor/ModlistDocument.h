@@ -38,19 +38,31 @@ class ModlistDocument {
   void Restored(const std::wstring& path);
 
   // The exact test: the box holds a list that differs from the one last
-  // saved or opened. An empty box is never changed.
+  // saved or opened. An empty list is never changed.
   bool IsChanged(std::wstring_view list) const;
 
-  // The cheap test the title follows: set by every change of the list,
-  // cleared by a save or an open, and by an exact test that found no change.
+  // The cheap test the title follows, for a list of `listLength`
+  // characters: the mark, for a list that can have changed at all.
+  bool ShowsChanged(std::size_t listLength) const;
+
+  // The mark: set by every change of the list, cleared by a save or an
+  // open, and by an exact test that found no change.
   bool MarkedChanged() const { return marked_; }
-  void MarkChanged() { marked_ = true; }
-  void ClearMark() { marked_ = false; }
+  void MarkChanged();
+  void ClearMark();
+
+  // Counts every change of the document (its file, its saved text, its
+  // mark), so that whoever shows it can tell whether it changed since.
+  std::uint64_t Revision() const { return revision_; }
 
  private:
+  // An empty list is never changed.
+  static bool CanHaveChanged(std::size_t listLength) { return listLength > 0; }
+
   std::wstring file_;
   TextFingerprint baseline_;
   bool marked_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 // The file's name without its folder.

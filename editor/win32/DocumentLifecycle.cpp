@@ -1,5 +1,7 @@
 #include "editor/win32/DocumentLifecycle.h"
 
+#include <utility>
+
 #include "common/win32/Controls.h"
 #include "editor/Closing.h"
 #include "editor/CommandLine.h"
@@ -11,17 +13,19 @@ namespace editor::win32 {
 
 namespace {
 
+constexpr wchar_t kBeginSessionName[] = L"PlenvarBeginSession";
+
 bool IsEntryBox(int id) {
   return id == ids::kTxtModname || id == ids::kTxtCommandLineParameters ||
          id == ids::kTxtDescription || id == ids::kTxtModlist;
 }
 
 // Shows whether the list has changed, as far as its change mark tells, and
-// returns it: a list that is empty again is never changed.
+// returns it.
 bool ShowTitle(HWND window, const WindowState& state) {
   const auto& document = state.editor.document;
-  const bool changed =
-      document.MarkedChanged() && GetWindowTextLengthW(GetDlgItem(window, ids::kTxtModlist)) > 0;
+  const bool changed = document.ShowsChanged(
+      static_cast<std::size_t>(GetWindowTextLengthW(GetDlgItem(window, ids::kTxtModlist))));
   const auto title = WindowTitle(document.File(), changed);
   if (title != ::win32::WindowText(window)) SetWindowTextW(window, title.c_str());
   return changed;
@@ -29,17 +33,12 @@ bool ShowTitle(HWND window, const WindowState& state) {
 
 }  // namespace
 
-bool OnTextChange(HWND window, WindowState& state, int id, int code) {
-  const bool edited =
-      (code == EN_CHANGE && IsEntryBox(id)) ||
-      (id == ids::kCmbDoomIWADneeded && (code == CBN_EDITCHANGE || code == CBN_SELCHANGE));
-  if (!edited) return false;
-  if (id == ids::kTxtModlist) state.editor.document.MarkChanged();
-  AfterCommand(window, state);
-  return true;
-}
-
-void AfterCommand(HWND window, WindowState& state) {
+void FollowChanges(HWND window, WindowState& state) {
+  const bool textsSet = state.desktop.TakeTextsSet();
+  const bool typed = std::exchange(state.textsTyped, false);
+  const auto revision = state.editor.document.Revision();
+  if (!textsSet && !typed && revision == state.revisionSeen) return;
+  state.revisionSeen = revision;
   if (ShowTitle(window, state)) {
     SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);  // restarted by every change
     return;
@@ -48,34 +47,45 @@ void AfterCommand(HWND window, WindowState& state) {
   state.recovery.Remove();
 }
 
+bool OnTextChange(WindowState& state, int id, int code) {
+  const bool edited =
+      (code == EN_CHANGE && IsEntryBox(id)) ||
+      (id == ids::kCmbDoomIWADneeded && (code == CBN_EDITCHANGE || code == CBN_SELCHANGE));
+  if (!edited) return false;
+  if (id == ids::kTxtModlist) state.editor.document.MarkChanged();
+  state.textsTyped = true;
+  return true;
+}
+
 void OnRecoveryTimer(HWND window, WindowState& state) {
   KillTimer(window, kRecoveryTimer);
   KeepRecoveryCopy(state.desktop, state.editor, state.recovery);
-  ShowTitle(window, state);
 }
 
 void OnClose(HWND window, WindowState& state) {
   // While a message box or dialog is open, it is answered first.
   if (!IsWindowEnabled(window)) return;
-  if (!MayClose(state.desktop, state.editor)) {
-    AfterCommand(window, state);
-    return;
-  }
+  if (!MayClose(state.desktop, state.editor)) return;
   KillTimer(window, kRecoveryTimer);
   state.recovery.Remove();
   DestroyWindow(window);
 }
 
-void OnEndOfSession(HWND window, WindowState& state) {
+void OnEndOfSession(WindowState& state) {
   KeepRecoveryCopy(state.desktop, state.editor, state.recovery);
-  ShowTitle(window, state);
+}
+
+UINT BeginSessionMessage() {
+  static const UINT message = RegisterWindowMessageW(kBeginSessionName);
+  return message;
 }
 
 void BeginSession(HWND window, const std::vector<std::wstring>& arguments) {
-  WindowState* state = StateOf(window);
-  if (!state) return;
-  StartSession(state->desktop, state->editor, state->recovery, arguments);
-  AfterCommand(window, *state);
+  SendMessageW(window, BeginSessionMessage(), 0, reinterpret_cast<LPARAM>(&arguments));
+}
+
+void OnBeginSession(WindowState& state, const std::vector<std::wstring>& arguments) {
+  StartSession(state.desktop, state.editor, state.recovery, arguments);
 }
 
 }  // namespace editor::win32

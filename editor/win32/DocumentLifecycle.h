@@ -16,13 +16,22 @@ namespace editor::win32 {
 inline constexpr UINT kRecoveryDelay = 2000;
 inline constexpr UINT_PTR kRecoveryTimer = 1;
 
+// The upkeep after any change of the five texts or of the list's file,
+// whichever way it came: a command, a drop, a restore, the command line or a
+// typed key. The title follows the list, and the recovery copy is due soon
+// while the list has changed, or goes when it has not.
+//
+// Every such change happens while the window handles a message (the start of
+// a run comes as one too, see BeginSession), and the window procedure calls
+// this once, when it has handled its outermost message. It does nothing
+// unless something changed since it last ran: a text the desktop set, a box
+// that told of typing, or a change of the document. So a new command, on
+// whatever message it comes, needs nothing of its own for it.
+void FollowChanges(HWND window, WindowState& state);
+
 // A box of the window told that its text changed (EN_CHANGE and the IWAD
 // box's own notifications); true when `id` and `code` were such a change.
-bool OnTextChange(HWND window, WindowState& state, int id, int code);
-
-// After every command: the title follows the list, and the recovery copy is
-// due soon while the list has changed, or goes when it has not.
-void AfterCommand(HWND window, WindowState& state);
+bool OnTextChange(WindowState& state, int id, int code);
 
 void OnRecoveryTimer(HWND window, WindowState& state);
 
@@ -32,10 +41,14 @@ void OnClose(HWND window, WindowState& state);
 
 // The end of the Windows session: the copy is written at once, nothing is
 // asked, and the session may end.
-void OnEndOfSession(HWND window, WindowState& state);
+void OnEndOfSession(WindowState& state);
 
 // The start of a run, before the window takes input: offers the copy a run
-// that ended left behind, then opens the list the command line names.
+// that ended left behind, then opens the list the command line names. It is
+// sent to the window as BeginSessionMessage, which the window hands to
+// OnBeginSession, so that it is handled as every other message is.
 void BeginSession(HWND window, const std::vector<std::wstring>& arguments);
+UINT BeginSessionMessage();
+void OnBeginSession(WindowState& state, const std::vector<std::wstring>& arguments);
 
 }  // namespace editor::win32

@@ -1,5 +1,7 @@
 #include "editor/win32/MainDesktop.h"
 
+#include <utility>
+
 #include "common/win32/Ansi.h"
 #include "common/win32/Controls.h"
 #include "common/win32/EditText.h"
@@ -42,7 +44,12 @@ std::wstring MainDesktop::GetText(Field field) {
 }
 
 void MainDesktop::SetText(Field field, const std::wstring& value) {
+  textsSet_ = true;
   SetWindowTextW(Control(field), value.c_str());
+}
+
+bool MainDesktop::TakeTextsSet() {
+  return std::exchange(textsSet_, false);
 }
 
 std::size_t MainDesktop::TextLength(Field field) {
@@ -62,6 +69,7 @@ HWND MainDesktop::EditBox(Field field) const {
 }
 
 bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
+  textsSet_ = true;
   const HWND box = EditBox(field);
   const auto selection = ::win32::SelectionOf(box);
   const bool multiLine = field == Field::Modlist || field == Field::Description;
@@ -116,6 +124,7 @@ TextRange MainDesktop::GetSelection(Field field) {
 }
 
 bool MainDesktop::ReplaceRange(Field field, TextRange range, const std::wstring& replacement) {
+  textsSet_ = true;
   return ::win32::ReplaceInBox(EditBox(field), static_cast<DWORD>(range.start),
                                static_cast<DWORD>(range.end), replacement);
 }

@@ -36,6 +36,9 @@ class MainDesktop final : public Desktop {
   DialogOutcome RunValueDialog(ValueDialog dialog) override;
   std::wstring FullPath(const std::wstring& path) override;
 
+  // Whether a text was set, appended to or replaced since this was last asked.
+  bool TakeTextsSet();
+
  private:
   HWND Control(Field field) const;
   HWND EditBox(Field field) const;  // the edit box that holds the field's text
@@ -45,6 +48,7 @@ class MainDesktop final : public Desktop {
   HWND window_;
   HINSTANCE instance_;
   HWND messageOwner_ = nullptr;  // where the message boxes stand; null: over the window
+  bool textsSet_ = false;
 };
 
 // While it lives, the desktop's message boxes stand over `owner`, a modeless

@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "common/Messages.h"
 #include "common/Text.h"
@@ -156,7 +157,6 @@ void FindAgain(HWND window, WindowState& state, find::Again again) {
 void OnFindNotification(HWND window, WindowState& state) {
   const MessagesOver over(state.desktop, state.findDialogs.Dialog());
   state.findDialogs.OnNotification(window, state.desktop, state.editor);
-  AfterCommand(window, state);
 }
 
 void RunCommand(HWND window, WindowState& state, int id) {
@@ -227,13 +227,11 @@ void RunCommand(HWND window, WindowState& state, int id) {
 }
 
 void OnCommand(HWND window, WindowState& state, int id, int code, HWND control) {
-  if (OnTextChange(window, state, id, code)) return;
+  if (OnTextChange(state, id, code)) return;
   // Buttons and menu items come with code 0, accelerators with code 1 and no control.
   const bool fromAccelerator = code == kFromAccelerator && control == nullptr;
   if (code != BN_CLICKED && !fromAccelerator) return;
   RunCommand(window, state, id);
-  // Exit may have closed the window, and its state with it.
-  if (IsWindow(window)) AfterCommand(window, state);
 }
 
 // Keeps the focus where the user left it when the window is activated again:
@@ -262,6 +260,59 @@ void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggest
   ApplyDpi(window, state, dpi);
 }
 
+LRESULT OnMessage(HWND window, WindowState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == BeginSessionMessage() && lParam != 0) {
+    OnBeginSession(state, *reinterpret_cast<const std::vector<std::wstring>*>(lParam));
+    return 0;
+  }
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(window, state, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(window, state, LOWORD(wParam) != WA_INACTIVE);
+      return 0;
+    case WM_NEXTDLGCTL:
+      MoveFocusAsAsked(window, wParam, lParam);
+      return 0;
+    case WM_DROPFILES:
+      OnDropFiles(window, state, reinterpret_cast<HDROP>(wParam));
+      return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(window, state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_CLOSE:
+      OnClose(window, state);
+      return 0;
+    case WM_TIMER:
+      if (wParam != kRecoveryTimer) break;
+      OnRecoveryTimer(window, state);
+      return 0;
+    case WM_QUERYENDSESSION:
+      OnEndOfSession(state);
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) OnEndOfSession(state);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY:
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      state.destroyed = true;  // let go when its last message is handled
+      return 0;
+    default:
+      if (message != find::win32::FindDialogMessage()) break;
+      OnFindNotification(window, state);
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void ShowUnexpected(HWND window) {
+  ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));
+}
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     try {
@@ -281,54 +332,23 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   }
   WindowState* state = StateOf(window);
   if (!state) return DefWindowProcW(window, message, wParam, lParam);
+  ++state->handling;
+  LRESULT result = 0;
   try {
-    switch (message) {
-      case WM_COMMAND:
-        OnCommand(window, *state, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
-        return 0;
-      case WM_ACTIVATE:
-        OnActivate(window, *state, LOWORD(wParam) != WA_INACTIVE);
-        return 0;
-      case WM_NEXTDLGCTL:
-        MoveFocusAsAsked(window, wParam, lParam);
-        return 0;
-      case WM_DROPFILES:
-        OnDropFiles(window, *state, reinterpret_cast<HDROP>(wParam));
-        return 0;
-      case WM_DPICHANGED:
-        OnDpiChanged(window, *state, HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        return 0;
-      case WM_CLOSE:
-        OnClose(window, *state);
-        return 0;
-      case WM_TIMER:
-        if (wParam != kRecoveryTimer) break;
-        OnRecoveryTimer(window, *state);
-        return 0;
-      case WM_QUERYENDSESSION:
-        OnEndOfSession(window, *state);
-        return TRUE;
-      case WM_ENDSESSION:
-        if (wParam) OnEndOfSession(window, *state);
-        return 0;
-      case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
-      case WM_NCDESTROY: {
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        const std::unique_ptr<WindowState> owned(state);
-        return 0;
-      }
-      default:
-        if (message != find::win32::FindDialogMessage()) break;
-        OnFindNotification(window, *state);
-        return 0;
-    }
+    result = OnMessage(window, *state, message, wParam, lParam);
   } catch (...) {
-    ::win32::ShowMessageOver(window, ErrorBox(kUnexpected));
-    return 0;
+    ShowUnexpected(window);
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  // The outermost message is handled: the upkeep follows whatever it changed.
+  if (state->handling == 1 && !state->destroyed) {
+    try {
+      FollowChanges(window, *state);
+    } catch (...) {
+      ShowUnexpected(window);
+    }
+  }
+  if (--state->handling == 0 && state->destroyed) std::unique_ptr<WindowState>(state).reset();
+  return result;
 }
 
 bool RegisterMainClass(HINSTANCE instance) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "common/Settings.h"
 #include "common/win32/Handles.h"
 #include "common/win32/SettingsFile.h"
@@ -27,6 +29,18 @@ struct WindowState {
   ::win32::UniqueMenu optionMenu;
   find::win32::FindDialogs findDialogs;
   HWND lastFocus = nullptr;
+
+  // How many messages the window is handling at once (a modal window inside
+  // a command handles more); the upkeep after a change runs when the
+  // outermost one ends.
+  int handling = 0;
+  // A box told that the user changed its text.
+  bool textsTyped = false;
+  // The document's revision when the upkeep last ran.
+  std::uint64_t revisionSeen = 0;
+  // The window was destroyed while a message was still being handled: the
+  // outermost handling lets the state go.
+  bool destroyed = false;
 };
 
 inline WindowState* StateOf(HWND window) {

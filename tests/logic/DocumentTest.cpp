@@ -40,10 +40,9 @@ struct Session {
 
   std::wstring& List() { return desktop.texts[Field::Modlist]; }
   bool Changed() { return state.document.IsChanged(List()); }
-  // The title as the window shows it: the mark counts only for a list that is not empty.
+  // The title as the window shows it.
   std::wstring Title() {
-    return editor::WindowTitle(state.document.File(),
-                               state.document.MarkedChanged() && !List().empty());
+    return editor::WindowTitle(state.document.File(), state.document.ShowsChanged(List().size()));
   }
 
   // Typing in the box: the box tells that its text changed.

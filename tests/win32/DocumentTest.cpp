@@ -16,6 +16,7 @@
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
 #include "tests/win32/RecoveryCopies.h"
+#include "tests/win32/ShellDrops.h"
 
 namespace {
 
@@ -54,6 +55,20 @@ class DocumentTest : public MainWindowTest {
     save.Expect(L"Save", [&](HWND dialog) { driver::TypeFileNameAndOk(dialog, path); })
         .ExpectBox(L"Information", IDNO);
     save.Run([&] { Click(ids::kCmdCreateModlist); });
+  }
+
+  // A changed list, and its copy on disk.
+  void ChangeTheList() {
+    Type(window, Control(ids::kTxtModlist), L"Castle,DOOM2.WAD");
+    ASSERT_TRUE(driver::PumpUntil(window, [&] { return OwnCopy().has_value(); }))
+        << "no recovery copy after the change";
+  }
+  // Drops the named files of the test folder, answering the question a
+  // list's drop asks with `answer` (none when 0).
+  void Drop(const std::wstring& name, int answer = 0) {
+    Responder responder;
+    if (answer != 0) responder.ExpectBox(L"Plenvar", answer);
+    responder.Run([&] { driver::DropOn(window, {folder.File(name)}); });
   }
 
   driver::TempFolder folder;
@@ -137,6 +152,42 @@ TEST_F(DocumentTest, AChangeToAnyFieldIsKeptInTheCopySoonAfter) {
       return copy && std::vector<std::wstring>(copy->texts.begin(), copy->texts.end()) == after;
     })) << "the copy never took the change";
   }
+}
+
+// A drop changes the texts and the list's file as a command does, and the
+// title and the copy follow it as they follow a command.
+TEST_F(DocumentTest, ADroppedIwadIsSoonInTheCopy) {
+  ChangeTheList();
+  driver::WriteBytes(folder.File(L"DOOM2.WAD"), std::string("IWAD") + std::string(8, '\0'));
+  Drop(L"DOOM2.WAD");
+  ASSERT_EQ(Text(ids::kCmbDoomIWADneeded), L"DOOM2.WAD");
+  EXPECT_TRUE(driver::PumpUntil(window, [&] {
+    const auto copy = OwnCopy();
+    return copy && copy->texts[1] == L"DOOM2.WAD";
+  })) << "the copy never took the dropped IWAD";
+}
+
+TEST_F(DocumentTest, AListDroppedInPlaceOfAChangedOneIsNamedAndTheOldCopyGoes) {
+  ChangeTheList();
+  driver::WriteBytes(folder.File(L"Dropped.txt"), "B,TNT.WAD\r\n\r\n");
+  Drop(L"Dropped.txt", IDYES);
+  ASSERT_EQ(Text(ids::kTxtModlist), L"B,TNT.WAD\r\n");
+  EXPECT_EQ(Title(), L"Dropped.txt - Plenvar");
+  EXPECT_TRUE(CopiesIn(driver::RecoveryFolder()).empty()) << "the list thrown away left its copy";
+}
+
+TEST_F(DocumentTest, AListDroppedAfterTheListNamesTheFileTheNextSaveOffers) {
+  ChangeTheList();
+  driver::WriteBytes(folder.File(L"Second.txt"), "B,TNT.WAD\r\n\r\n");
+  Drop(L"Second.txt", IDNO);
+  ASSERT_EQ(Text(ids::kTxtModlist), L"Castle,DOOM2.WAD\r\nB,TNT.WAD\r\n");
+  EXPECT_EQ(Title(), L"*Second.txt - Plenvar");
+  EXPECT_EQ(OfferedBySave(), L"Second.txt");
+  EXPECT_TRUE(driver::PumpUntil(window, [&] {
+    const auto copy = OwnCopy();
+    return copy && copy->texts[4] == Text(ids::kTxtModlist) &&
+           copy->file == folder.File(L"Second.txt");
+  })) << "the copy never took the appended list and its file";
 }
 
 TEST_F(DocumentTest, TheEndOfTheSessionWritesTheCopyAtOnceAndLetsTheSessionEnd) {
