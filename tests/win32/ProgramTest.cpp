@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <iterator>
 #include <optional>
@@ -159,6 +160,42 @@ void AddEntry(HWND window, const std::wstring& name) {
   SetControlText(window, ids::kTxtModname, name);
   SetControlText(window, ids::kCmbDoomIWADneeded, L"DOOM2.WAD");
   SendMessageW(GetDlgItem(window, ids::kCmdAddtoModlist), BM_CLICK, 0, 0);
+}
+
+// The time now, as a recovery copy records it.
+std::uint64_t Now() {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+}
+
+// A kill three seconds after an Add loses nothing: the copy, which records
+// when it was written, was written by then. The test waits for the copy, not
+// for the clock, and reads the time from the copy itself.
+TEST(KilledProgram, ThreeSecondsAfterAnAddLosesNothing) {
+  constexpr std::uint64_t kThreeSeconds = 3 * 10'000'000ULL;  // in the copy's 100 ns units
+  driver::RemoveTree(driver::RecoveryFolder());
+  {
+    ProgramRun first;
+    ASSERT_TRUE(first.started());
+    const HWND window = first.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    AddEntry(window, L"Castle");  // sent: it has been handled when this returns
+    const auto added = Now();
+    ASSERT_TRUE(driver::WaitUntil([] { return recovery_copies::ReadableCopies().size() == 1; }))
+        << "no recovery copy after the Add";
+    const auto copy = recovery_copies::ReadableCopies().front();
+    EXPECT_EQ(copy.texts[4], L"Castle,DOOM2.WAD\r\n");
+    EXPECT_LE(copy.writtenAt, added + kThreeSeconds)
+        << "written " << (static_cast<double>(copy.writtenAt) - static_cast<double>(added)) / 1e7
+        << " s after the Add";
+    first.Kill();
+  }
+  ProgramRun second;
+  ASSERT_TRUE(second.started());
+  const HWND window = AnswerRestoreQuestion(second, IDYES);
+  ASSERT_NE(window, nullptr) << "the copy was not offered";
+  EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window)[4] == L"Castle,DOOM2.WAD\r\n"; }));
 }
 
 TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
