@@ -10,6 +10,7 @@
 #include "tests/logic/CaseNames.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
+#include "tests/win32/RecoveryCopies.h"
 
 namespace {
 
@@ -154,6 +155,19 @@ TEST_P(ClosingAChangedList, SaveWritesTheFileAndThenEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ClosingAChangedList, testing::ValuesIn(kWays), CaseName());
 
+// Don't Save throws the list away, and its recovery copy with it: nothing
+// is offered at the next start.
+TEST_F(Closing, DontSaveLeavesNoRecoveryCopy) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  AddEntry();
+  ASSERT_TRUE(driver::PumpUntil(window, [] { return recovery_copies::OnlyCopy().has_value(); }))
+      << "no recovery copy of the changed list";
+  Responder responder;
+  responder.ExpectBox(L"Plenvar", IDNO);
+  EXPECT_TRUE(CloseWith(kWays[0], responder));
+  EXPECT_EQ(recovery_copies::CopiesOnDisk(), std::vector<std::wstring>{});
+}
+
 TEST_F(Closing, AListThatHasNotChangedEndsAtOnce) {
   const auto path = folder.File(L"Castle.txt");
   driver::WriteBytes(path, "Castle,DOOM2.WAD\r\n\r\n");
@@ -234,8 +248,16 @@ TEST_F(Closing, TheQuestionStandsOverTheWindow) {
                                       << ", the window at " << own.left << "," << own.top;
 }
 
-TEST_F(Closing, WithoutTaskDialogsAMessageBoxAsksTheSame) {
-  ::win32::UseMessageBoxForSaveQuestionForTests(true);
+// While it lives the question is asked with the message box, as on a system
+// without task dialogs; the task dialog is back afterwards, however the test
+// ended.
+class ClosingWithoutTaskDialogs : public Closing {
+ protected:
+  ClosingWithoutTaskDialogs() { ::win32::UseMessageBoxForSaveQuestionForTests(true); }
+  ~ClosingWithoutTaskDialogs() override { ::win32::UseMessageBoxForSaveQuestionForTests(false); }
+};
+
+TEST_F(ClosingWithoutTaskDialogs, AMessageBoxAsksTheSame) {
   AddEntry();
   Responder cancelled;
   cancelled.ExpectBox(L"Plenvar", IDCANCEL);
@@ -250,7 +272,6 @@ TEST_F(Closing, WithoutTaskDialogsAMessageBoxAsksTheSame) {
   Responder dontSave;
   dontSave.ExpectBox(L"Plenvar", IDNO);
   EXPECT_TRUE(CloseWith(kWays[1], dontSave));
-  ::win32::UseMessageBoxForSaveQuestionForTests(false);
 }
 
 }  // namespace
