@@ -129,12 +129,6 @@ class Responder {
 Seen Read(HWND dialog);
 void Press(HWND dialog, int id);
 
-// The former name of PumpUntilIdle; the time it took is no longer used, the
-// queue is handled until it is empty.
-inline bool Pump(HWND mainWindow, DWORD /*unused*/ = 0) {
-  return PumpUntilIdle(mainWindow);
-}
-
 // The names of the files in a folder, sorted.
 std::vector<std::wstring> FileNames(const std::wstring& folder);
 
