@@ -78,6 +78,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {L"p", L"C:\\My Lists\\x.txt"}}),
     CaseName());
 
+// The worked examples of Microsoft's description of how a C program's
+// arguments are split, each after a program's name.
+INSTANTIATE_TEST_SUITE_P(
+    DocumentedExamples, SplitCommandLine,
+    testing::Values(
+        SplitCase{"QuotedWord", L"p \"abc\" d e", {L"p", L"abc", L"d", L"e"}},
+        SplitCase{"QuotedSpaces", L"p \"a b c\" d e", {L"p", L"a b c", L"d", L"e"}},
+        SplitCase{"EscapedQuoteAndABackslashInQuotes",
+                  L"p \"ab\\\"c\" \"\\\\\" d",
+                  {L"p", L"ab\"c", L"\\", L"d"}},
+        SplitCase{"BackslashesBeforeNoQuote",
+                  L"p a\\\\\\b d\"e f\"g h",
+                  {L"p", L"a\\\\\\b", L"de fg", L"h"}},
+        SplitCase{"ThreeBackslashesAndAQuote", L"p a\\\\\\\"b c d", {L"p", L"a\\\"b", L"c", L"d"}},
+        SplitCase{
+            "FourBackslashesAndAQuote", L"p a\\\\\\\\\"b c\" d e", {L"p", L"a\\\\b c", L"d", L"e"}},
+        // A doubled quote inside quotes: Windows' own splitting, which the
+        // program follows, gives a quote and ends the quoted part; the C
+        // runtime since 2008 keeps the quoted part going (one argument,
+        // ab" c d), and the description has given both answers.
+        SplitCase{"DoubledQuoteInsideQuotes", L"p a\"b\"\" c d", {L"p", L"ab\"", L"c", L"d"}}),
+    CaseName());
+
 struct ArgumentsCase {
   const char* name;
   Parts arguments;

@@ -251,12 +251,28 @@ TEST_F(DocumentTest, AStartOffersTheCopyARunLeftBehindAndYesBringsItBack) {
 
 // The program splits its command line as Windows' own CommandLineToArgvW does.
 TEST(CommandLine, IsSplitAsWindowsSplitsIt) {
-  for (const std::wstring line :
-       {L"Plenvar.exe", L"\"C:\\Program Files\\Plenvar.exe\" C:\\Lists\\Castle.txt",
-        L"p \"C:\\My Lists\\Castle.txt\"", L"p a b\tc", L"p \"a\\\\\" b", L"p a\\\\\\\"b",
-        L"p \"\" x", L"p \"a\"\"\"b c\"", L"p \"a\"\"b c\"", L"\"a b\"c d", L"p \"open",
-        L"p \\\\server\\share\\x.txt", L"p a\\\\\"\\\"b", L"p a\\\\\"x\\\"b\"", L"p \\\\\"\\\\\"",
-        L"p \"a\\\\\"\\\\\" b"}) {
+  for (const std::wstring line : {L"Plenvar.exe",
+                                  L"\"C:\\Program Files\\Plenvar.exe\" C:\\Lists\\Castle.txt",
+                                  L"p \"C:\\My Lists\\Castle.txt\"",
+                                  L"p a b\tc",
+                                  L"p \"a\\\\\" b",
+                                  L"p a\\\\\\\"b",
+                                  L"p \"\" x",
+                                  L"p \"a\"\"\"b c\"",
+                                  L"p \"a\"\"b c\"",
+                                  L"\"a b\"c d",
+                                  L"p \"open",
+                                  L"p \\\\server\\share\\x.txt",
+                                  L"p a\\\\\"\\\"b",
+                                  L"p a\\\\\"x\\\"b\"",
+                                  L"p \\\\\"\\\\\"",
+                                  L"p \"a\\\\\"\\\\\" b",
+                                  L"p \"a b c\" d e",
+                                  L"p \"ab\\\"c\" \"\\\\\" d",
+                                  L"p a\\\\\\b d\"e f\"g h",
+                                  L"p a\\\\\\\"b c d",
+                                  L"p a\\\\\\\\\"b c\" d e",
+                                  L"p a\"b\"\" c d"}) {
     int count = 0;
     LPWSTR* parts = CommandLineToArgvW(line.c_str(), &count);
     ASSERT_NE(parts, nullptr);
