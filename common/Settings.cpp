@@ -39,4 +39,9 @@ bool Settings::ReplaceSection(std::wstring_view section, const std::vector<KeyVa
   return Rewrite([&](SettingsText& text) { return text.ReplaceSection(section, entries); });
 }
 
+bool Settings::ReplaceKeys(std::wstring_view section, KeyFilter replaced,
+                           const std::vector<KeyValue>& entries) {
+  return Rewrite([&](SettingsText& text) { return text.ReplaceKeys(section, replaced, entries); });
+}
+
 }  // namespace settings

@@ -53,6 +53,11 @@ class Settings {
   // (SettingsText::ReplaceSection). False as Set.
   bool ReplaceSection(std::wstring_view section, const std::vector<KeyValue>& entries);
 
+  // Puts `entries` in place of the keys of `section` that `replaced` picks
+  // (SettingsText::ReplaceKeys). False as Set.
+  bool ReplaceKeys(std::wstring_view section, KeyFilter replaced,
+                   const std::vector<KeyValue>& entries);
+
  private:
   // The file as it is now (what this run holds when it is missing or
   // damaged) with `change` made to it, written back.

@@ -164,6 +164,12 @@ bool SettingsText::Set(std::wstring_view section, std::wstring_view key, std::ws
 }
 
 bool SettingsText::ReplaceSection(std::wstring_view section, const std::vector<KeyValue>& entries) {
+  return ReplaceKeys(
+      section, [](std::wstring_view) { return true; }, entries);
+}
+
+bool SettingsText::ReplaceKeys(std::wstring_view section, KeyFilter replaced,
+                               const std::vector<KeyValue>& entries) {
   if (!std::all_of(entries.begin(), entries.end(),
                    [](const KeyValue& entry) { return Storable(entry.key, entry.value); })) {
     return false;
@@ -171,7 +177,7 @@ bool SettingsText::ReplaceSection(std::wstring_view section, const std::vector<K
   std::vector<std::wstring> kept;
   std::optional<std::size_t> header;
   ForEachLine(lines_, [&](std::size_t at, Kind kind, const auto& in) {
-    if (IsKeyOf(kind, in, section)) return true;
+    if (IsKeyOf(kind, in, section) && replaced(KeyOf(lines_[at]))) return true;
     if (kind == Kind::Section && !header && *in == section) header = kept.size();
     kept.push_back(lines_[at]);
     return true;

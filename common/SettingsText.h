@@ -32,6 +32,9 @@ struct KeyValue {
   bool operator==(const KeyValue&) const = default;
 };
 
+// Which keys of a section a change takes in hand.
+using KeyFilter = bool (*)(std::wstring_view key);
+
 class SettingsText {
  public:
   // No lines: the settings of a missing or damaged file.
@@ -68,6 +71,11 @@ class SettingsText {
   // section is added as Set adds one, unless there is nothing to put in it.
   // Nothing changes, and false is returned, when a pair is not Storable.
   bool ReplaceSection(std::wstring_view section, const std::vector<KeyValue>& entries);
+
+  // As ReplaceSection, but only the keys of `section` that `replaced` picks
+  // go; its other keys stay, below the new ones.
+  bool ReplaceKeys(std::wstring_view section, KeyFilter replaced,
+                   const std::vector<KeyValue>& entries);
 
   const std::vector<std::wstring>& Lines() const { return lines_; }
 

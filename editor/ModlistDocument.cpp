@@ -1,5 +1,7 @@
 #include "editor/ModlistDocument.h"
 
+#include <utility>
+
 #include "common/Hash.h"
 #include "common/Messages.h"
 
@@ -32,6 +34,7 @@ ModlistDocument::ModlistDocument() : baseline_(FingerprintOf({})) {}
 
 void ModlistDocument::SavedOrOpened(const std::wstring& path, std::wstring_view text) {
   file_ = path;
+  openedOrSaved_.push_back(path);
   baseline_ = FingerprintOf(text);
   marked_ = false;
   ++revision_;
@@ -39,8 +42,13 @@ void ModlistDocument::SavedOrOpened(const std::wstring& path, std::wstring_view 
 
 void ModlistDocument::AppendedFrom(const std::wstring& path) {
   file_ = path;
+  openedOrSaved_.push_back(path);
   marked_ = true;
   ++revision_;
+}
+
+std::vector<std::wstring> ModlistDocument::TakeOpenedOrSaved() {
+  return std::exchange(openedOrSaved_, {});
 }
 
 void ModlistDocument::Restored(const std::wstring& path) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace editor {
 
@@ -37,6 +38,10 @@ class ModlistDocument {
   // saved, so it counts as changed.
   void Restored(const std::wstring& path);
 
+  // The files the list was saved as, opened from or added from since the
+  // last call, oldest first: the recent lists take them.
+  std::vector<std::wstring> TakeOpenedOrSaved();
+
   // The exact test: the box holds a list that differs from the one last
   // saved or opened. An empty list is never changed.
   bool IsChanged(std::wstring_view list) const;
@@ -60,6 +65,7 @@ class ModlistDocument {
   static bool CanHaveChanged(std::size_t listLength) { return listLength > 0; }
 
   std::wstring file_;
+  std::vector<std::wstring> openedOrSaved_;
   TextFingerprint baseline_;
   bool marked_ = false;
   std::uint64_t revision_ = 0;

@@ -62,22 +62,22 @@ void OpenModlist(Desktop& desktop, EditorState& state) {
   }
 }
 
-void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path) {
+OpenOutcome OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path) {
   const auto opened = ReadModlist(desktop, path);
-  if (!opened) return;
+  if (!opened) return OpenOutcome::NotRead;
   // The list in the box may be long: it is asked about, never read.
   if (desktop.TextLength(Field::Modlist) == 0) {
     desktop.SetText(Field::Modlist, *opened);
     state.document.SavedOrOpened(path, *opened);
     state.putBackLine.reset();
-    return;
+    return OpenOutcome::Opened;
   }
   switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
     case Answer::Yes:
       desktop.SetText(Field::Modlist, *opened);
       state.document.SavedOrOpened(path, *opened);
       state.putBackLine.reset();
-      return;
+      return OpenOutcome::Opened;
     case Answer::No:
       // Nothing to add from an empty file, not even a line break.
       if (!opened->empty()) {
@@ -86,14 +86,14 @@ void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& p
         // the list and its file stay as they were.
         if (!AppendOrTell(desktop, Field::Modlist,
                           (onNewLine ? std::wstring() : std::wstring(text::kCrLf)) + *opened)) {
-          return;
+          return OpenOutcome::Kept;
         }
       }
       state.document.AppendedFrom(path);
       state.putBackLine.reset();
-      return;
+      return OpenOutcome::Opened;
     default:
-      return;  // Cancel changes nothing
+      return OpenOutcome::Kept;  // Cancel changes nothing
   }
 }
 

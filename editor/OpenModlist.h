@@ -29,10 +29,17 @@ inline constexpr std::wstring_view kAddSuffix = L" after its text.";
 // The menu command: asks for the file in the open dialog, then opens it.
 void OpenModlist(Desktop& desktop, EditorState& state);
 
+// How an open of a file ended.
+enum class OpenOutcome {
+  Opened,
+  NotRead,  // the file could not be read, or is no mod list: told in its error box
+  Kept,     // the user kept the list, or it had no room for the entries: nothing changed
+};
+
 // Reads, checks and decodes the file at `path`, puts its list into the mod
 // list box (asking first when the box is not empty) and makes it the list's
 // file. Bad input, and entries the box has no room for, are reported and
 // change nothing.
-void OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path);
+OpenOutcome OpenModlistFile(Desktop& desktop, EditorState& state, const std::wstring& path);
 
 }  // namespace editor

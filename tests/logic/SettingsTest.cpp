@@ -289,4 +289,22 @@ INSTANTIATE_TEST_SUITE_P(
                     L"[Zorvane]\r\nPath=C:\\Z.exe\r\n"}),
     CaseName());
 
+bool StartsWithADigit(std::wstring_view key) {
+  return !key.empty() && key.front() >= L'0' && key.front() <= L'9';
+}
+
+// The keys a filter passes over stay, below the new ones, wherever they stood.
+TEST(SettingsFile, ReplacedKeysLeaveTheSectionsOtherKeys) {
+  MemorySettings file(
+      Utf16File(L"[Recent]\r\n1=C:\\a.txt\r\nPinned=C:\\p.txt\r\n2=C:\\b.txt\r\n\r\n"
+                L"[Zorvane]\r\nPath=C:\\Z.exe\r\n[Recent]\r\nx=y\r\n3=C:\\c.txt\r\n"));
+  Settings held(file);
+  ASSERT_TRUE(
+      held.ReplaceKeys(L"Recent", StartsWithADigit, {{L"1", L"C:\\c.txt"}, {L"2", L"C:\\a.txt"}}));
+  EXPECT_EQ(file.bytes,
+            Utf16File(L"[Recent]\r\n1=C:\\c.txt\r\n2=C:\\a.txt\r\nPinned=C:\\p.txt\r\n\r\n"
+                      L"[Zorvane]\r\nPath=C:\\Z.exe\r\n[Recent]\r\nx=y\r\n"));
+  EXPECT_FALSE(held.ReplaceKeys(L"Recent", StartsWithADigit, {{L"1", L"a\r\nb"}}));
+}
+
 }  // namespace
