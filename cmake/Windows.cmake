@@ -1,7 +1,7 @@
 # Plenvar.exe and the tests that drive its real windows under Wine.
 enable_language(RC)
 
-# comdlg32 and shell32 are looked up when first needed (common/win32/SystemLibrary.h),
+# comdlg32, shell32 and shlwapi are looked up when first needed (common/win32/SystemLibrary.h),
 # so they are not imported; their headers still declare what is looked up.
 set(PLENVAR_WIN32_LIBRARIES comctl32 user32 gdi32 kernel32)
 
@@ -28,6 +28,7 @@ add_library(plenvar_win32 STATIC
   editor/win32/MainDesktop.cpp
   editor/win32/MainWindow.cpp
   editor/win32/MessageLoop.cpp
+  editor/win32/RecentMenu.cpp
   editor/win32/RecoveryStore.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
@@ -102,6 +103,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/OpenModlistTest.cpp
     tests/win32/OpenSelectionTest.cpp
     tests/win32/ProgramTest.cpp
+    tests/win32/RecentListsTest.cpp
     tests/win32/ReleasedExeTest.cpp
     tests/win32/SaveModlistTest.cpp
     tests/win32/SelectionKeptTest.cpp

@@ -22,6 +22,7 @@ Function SystemFunction(const wchar_t* library, const char* name) {
 
 inline constexpr wchar_t kCommonDialogs[] = L"comdlg32.dll";
 inline constexpr wchar_t kShell[] = L"shell32.dll";
+inline constexpr wchar_t kShellLightweight[] = L"shlwapi.dll";
 // Loaded from the start; its newer functions are looked up the same way.
 inline constexpr wchar_t kUser[] = L"user32.dll";
 

@@ -8,6 +8,7 @@
 #include "editor/ModlistDocument.h"
 #include "editor/RecoveryCopy.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/RecentMenu.h"
 
 namespace editor::win32 {
 
@@ -34,6 +35,7 @@ bool ShowTitle(HWND window, const WindowState& state) {
 }  // namespace
 
 void FollowChanges(HWND window, WindowState& state) {
+  RememberRecentLists(window, state);
   const bool textsSet = state.desktop.TakeTextsSet();
   const bool typed = std::exchange(state.textsTyped, false);
   const auto revision = state.editor.document.Revision();
@@ -66,6 +68,7 @@ void OnClose(HWND window, WindowState& state) {
   // While a message box or dialog is open, it is answered first.
   if (!IsWindowEnabled(window)) return;
   if (!MayClose(state.desktop, state.editor)) return;
+  RememberRecentLists(window, state);  // a list saved as the window closes
   KillTimer(window, kRecoveryTimer);
   state.recovery.Remove();
   DestroyWindow(window);

@@ -18,8 +18,9 @@ inline constexpr UINT_PTR kRecoveryTimer = 1;
 
 // The upkeep after any change of the five texts or of the list's file,
 // whichever way it came: a command, a drop, a restore, the command line or a
-// typed key. The title follows the list, and the recovery copy is due soon
-// while the list has changed, or goes when it has not.
+// typed key. A list opened or saved goes to the recent lists, the title
+// follows the list, and the recovery copy is due soon while the list has
+// changed, or goes when it has not.
 //
 // Every such change happens while the window handles a message (the start of
 // a run comes as one too, see BeginSession), and the window procedure calls

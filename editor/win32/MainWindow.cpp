@@ -24,6 +24,7 @@
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
+#include "editor/RecentLists.h"
 #include "editor/SaveModlist.h"
 #include "editor/find/FindCommands.h"
 #include "editor/find/win32/FindDialogs.h"
@@ -36,6 +37,7 @@
 #include "editor/win32/MainWindowIds.h"
 #include "editor/win32/MainWindowState.h"
 #include "editor/win32/MessageLoop.h"
+#include "editor/win32/RecentMenu.h"
 #include "editor/win32/ShellDrop.h"
 #include "parameters/OptionCommands.h"
 #include "parameters/win32/OptionMenu.h"
@@ -220,6 +222,11 @@ void RunCommand(HWND window, WindowState& state, int id) {
     default:
       break;
   }
+  if (id >= ids::kMnuFileRecentFirst &&
+      id < ids::kMnuFileRecentFirst + static_cast<int>(kRecentListsKept)) {
+    OnRecentList(window, state, static_cast<std::size_t>(id - ids::kMnuFileRecentFirst));
+    return;
+  }
   if (const auto option =
           parameters::win32::OptionForCommand(id, ids::kMnuCommandLineParametersFirst)) {
     parameters::RunOptionCommand(desktop, *option);
@@ -392,6 +399,7 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   AcceptFileDrops(window);
 
   WindowState& state = *StateOf(window);
+  ShowRecentLists(window, state);
   const UINT dpi = ::win32::DpiForWindow(window);
   state.font = ::win32::CreateDialogFont(dpi);
   CreateMainControls(window, instance, dpi, state.font.get());

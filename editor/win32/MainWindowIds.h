@@ -23,6 +23,8 @@ inline constexpr int kCmdCreateModlist = 113;
 inline constexpr int kMnuFileExit = 200;
 inline constexpr int kMnuHelpAbout = 201;
 inline constexpr int kMnuFileOpenModlist = 202;
+// The File menu's recent lists, "&1 " to "&8 ", in their order.
+inline constexpr int kMnuFileRecentFirst = 230;
 // The Edit menu: the commands on the entry that holds the caret in the list.
 inline constexpr int kMnuEditEntry = 210;
 inline constexpr int kMnuEditDuplicateEntry = 211;
