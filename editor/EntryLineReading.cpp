@@ -22,6 +22,15 @@ std::wstring DescriptionOf(std::wstring_view written) {
   return text::ReplaceAll(written, kDescriptionLineBreak, text::kCrLf);
 }
 
+// The fields compose to `line` and its CR LF, compared where they stand: a
+// check of a long list asks this of every line.
+bool ComposesTo(const EntryFields& fields, std::wstring_view line) {
+  const std::wstring composed = ComposeEntryLine(fields);
+  const std::wstring_view written(composed);
+  return written.size() == line.size() + text::kCrLf.size() && written.starts_with(line) &&
+         written.ends_with(text::kCrLf);
+}
+
 }  // namespace
 
 std::optional<EntryFields> ReadEntryLine(std::wstring_view line) {
@@ -46,8 +55,8 @@ std::optional<EntryFields> ReadEntryLine(std::wstring_view line) {
 EditableEntry ReadEditableEntry(std::wstring_view line) {
   auto fields = ReadEntryLine(line);
   if (!fields) return EditableEntry{LineReading::NotAnEntry, {}};
-  const bool written = !fields->modName.empty() && !fields->iwad.empty() &&
-                       ComposeEntryLine(*fields) == std::wstring(line) + std::wstring(text::kCrLf);
+  const bool written =
+      !fields->modName.empty() && !fields->iwad.empty() && ComposesTo(*fields, line);
   if (!written) return EditableEntry{LineReading::WouldChange, {}};
   return EditableEntry{LineReading::Taken, std::move(*fields)};
 }

@@ -11,16 +11,22 @@ Message EveryFileFoundBox() {
                  box::kIconInformation | box::kOk};
 }
 
-std::optional<std::vector<ProblemRow>> Check(CheckDesktop& check, CheckPlan plan) {
-  const auto findings = LookUpAll(std::move(plan.lookups), check.MakeLookup(), check.Wait());
+// The lookups begin while the plan is still being made.
+template <typename Plan>
+std::optional<std::vector<ProblemRow>> Check(CheckDesktop& check, Plan plan) {
+  LookupRun run(check.MakeLookup(), check.Wait());
+  const auto planned = plan([&run](LookupRequest request) { run.Add(std::move(request)); });
+  const auto findings = run.Finish();
   if (!findings) return std::nullopt;
-  return ProblemsOf(plan, *findings);
+  return ProblemsOf(planned, *findings);
 }
 
 }  // namespace
 
 void CheckModlist(Desktop& desktop, CheckDesktop& check, const std::wstring& folder) {
-  const auto rows = Check(check, PlanCheck(desktop.GetText(Field::Modlist), folder));
+  const auto list = desktop.GetText(Field::Modlist);
+  const auto rows =
+      Check(check, [&](const LookupSink& lookUp) { return PlanCheck(list, folder, lookUp); });
   if (!rows) return;
   if (rows->empty()) {
     desktop.ShowMessage(EveryFileFoundBox());
@@ -34,7 +40,8 @@ void CheckModlist(Desktop& desktop, CheckDesktop& check, const std::wstring& fol
 std::optional<std::vector<ProblemRow>> CheckEntry(CheckDesktop& check,
                                                   const editor::EntryFields& entry,
                                                   const std::wstring& folder) {
-  return Check(check, PlanEntryCheck(entry, folder));
+  return Check(check,
+               [&](const LookupSink& lookUp) { return PlanEntryCheck(entry, folder, lookUp); });
 }
 
 }  // namespace zorvane

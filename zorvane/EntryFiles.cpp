@@ -12,17 +12,20 @@ namespace {
 constexpr wchar_t kOptionMark = L'-';
 constexpr std::wstring_view kFileOption = L"-file";
 constexpr std::wstring_view kPatchOption = L"-deh";
+// Room made at once for the files of an entry: its IWAD and a few more.
+constexpr std::size_t kUsualFiles = 4;
 
-std::vector<std::wstring_view> WordsOf(std::wstring_view value) {
-  std::vector<std::wstring_view> words;
-  std::size_t from = 0;
-  while (true) {
-    const auto start = value.find_first_not_of(text::kSpace, from);
-    if (start == std::wstring_view::npos) return words;
-    const auto end = std::min(value.find(text::kSpace, start), value.size());
-    words.push_back(value.substr(start, end - start));
-    from = end;
+// The next word of `rest`, which moves past it; empty when none is left.
+std::wstring_view NextWord(std::wstring_view& rest) {
+  const auto start = rest.find_first_not_of(text::kSpace);
+  if (start == std::wstring_view::npos) {
+    rest = {};
+    return {};
   }
+  const auto end = std::min(rest.find(text::kSpace, start), rest.size());
+  const auto word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
+  return word;
 }
 
 bool IsOptionWord(std::wstring_view word) {
@@ -33,10 +36,12 @@ bool IsOptionWord(std::wstring_view word) {
 
 std::vector<NamedFile> FilesOfEntry(const editor::EntryFields& entry) {
   std::vector<NamedFile> files;
+  files.reserve(kUsualFiles);
   if (!entry.iwad.empty()) files.push_back({entry.iwad, FileRole::Iwad});
   // Which option the words that follow belong to: only -file takes more than one.
   enum class After { Other, File, Patch } after = After::Other;
-  for (const auto word : WordsOf(entry.parameters)) {
+  std::wstring_view rest = entry.parameters;
+  for (auto word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
     if (IsOptionWord(word)) {
       after = text::EqualIgnoringAsciiCase(word, kFileOption)    ? After::File
               : text::EqualIgnoringAsciiCase(word, kPatchOption) ? After::Patch

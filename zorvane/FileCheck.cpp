@@ -1,6 +1,9 @@
 #include "zorvane/FileCheck.h"
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -11,48 +14,74 @@ namespace {
 
 constexpr std::string_view kIwadMark = "IWAD";
 
-// What the window's thread and the check's thread share. The thread keeps it
-// alive as long as it runs, which after a cancel may be longer than the wait.
-struct Shared {
-  Shared(std::vector<LookupRequest> requests, std::shared_ptr<FileLookup> disk)
-      : requests(std::move(requests)), findings(this->requests.size()), disk(std::move(disk)) {}
+struct Job {
+  LookupRequest request;
+  Finding finding = Finding::NotFound;  // written by the thread that took the job
+};
 
-  const std::vector<LookupRequest> requests;
-  // Written by the thread; read by the window's thread once `finished` is set.
-  std::vector<Finding> findings;
+}  // namespace
+
+// What the window's thread and the check's threads share. The threads keep
+// it alive as long as they run, which after a cancel may be longer than the wait.
+struct LookupShared {
+  explicit LookupShared(std::shared_ptr<FileLookup> disk) : disk(std::move(disk)) {}
+
   const std::shared_ptr<FileLookup> disk;
   std::atomic<std::size_t> done{0};
-  std::atomic<bool> finished{false};
   std::atomic<bool> cancelled{false};
+  // The progress shows, so each file done is news; until then only the end is.
+  std::atomic<bool> showing{false};
 
-  std::mutex mutex;
+  std::mutex mutex;  // guards everything below
+  std::condition_variable changed;
+  // Added to at the end only, so a thread's job stays where it is.
+  std::deque<Job> jobs;
+  std::size_t next = 0;          // the first job no thread has taken
+  bool planned = false;          // no more jobs come
+  std::size_t running = 0;       // threads not yet ended
+  bool finished = false;         // every job is done
   CheckWait* waiting = nullptr;  // the wait to wake; none once it has ended
   bool woken = false;            // a wake is on its way and not yet seen
 };
 
-// One wake at a time: news that arrive before the last wake was seen ride on it.
-void Wake(Shared& shared) {
-  const std::lock_guard lock(shared.mutex);
+namespace {
+
+// With the lock held. One wake at a time: news that arrive before the last
+// wake was seen ride on it.
+void Wake(LookupShared& shared) {
   if (!shared.waiting || shared.woken) return;
   shared.woken = true;
   shared.waiting->Wake();
 }
 
-void Run(const std::shared_ptr<Shared>& shared) {
-  for (std::size_t i = 0; i < shared->requests.size(); ++i) {
-    if (shared->cancelled.load()) return;
-    shared->findings[i] = LookUp(*shared->disk, shared->requests[i]);
-    shared->done.store(i + 1);
-    Wake(*shared);
+// One of the check's threads; the last to end once all is planned tells
+// that all is done.
+void Run(const std::shared_ptr<LookupShared>& shared) {
+  std::unique_lock lock(shared->mutex);
+  while (true) {
+    shared->changed.wait(lock, [&] {
+      return shared->cancelled.load() || shared->next < shared->jobs.size() || shared->planned;
+    });
+    if (shared->cancelled.load() || shared->next == shared->jobs.size()) break;
+    Job& job = shared->jobs[shared->next++];
+    lock.unlock();
+    job.finding = LookUp(*shared->disk, job.request);
+    ++shared->done;
+    lock.lock();
+    if (shared->showing.load()) Wake(*shared);
   }
-  shared->finished.store(true);
+  if (--shared->running > 0 || shared->cancelled.load()) return;
+  shared->finished = true;
   Wake(*shared);
 }
 
-// Keeps the wait begun while it lives; the thread can no longer wake it once it ends.
-class Waiting {
+}  // namespace
+
+// Keeps the wait begun while it lives; the threads can no longer wake it
+// once it ends.
+class LookupRun::Waiting {
  public:
-  Waiting(Shared& shared, CheckWait& wait) : shared_(shared), wait_(wait) {
+  Waiting(LookupShared& shared, CheckWait& wait) : shared_(shared), wait_(wait) {
     wait_.Begin();
     const std::lock_guard lock(shared_.mutex);
     shared_.waiting = &wait_;
@@ -77,11 +106,9 @@ class Waiting {
   }
 
  private:
-  Shared& shared_;
+  LookupShared& shared_;
   CheckWait& wait_;
 };
-
-}  // namespace
 
 std::wstring ProgressText(std::size_t done, std::size_t total) {
   std::wstring text(kProgressCheckedPrefix);
@@ -100,25 +127,67 @@ Finding LookUp(FileLookup& disk, const LookupRequest& request) {
   return *start == kIwadMark ? Finding::Iwad : Finding::NotAnIwad;
 }
 
-std::optional<std::vector<Finding>> LookUpAll(std::vector<LookupRequest> requests,
-                                              std::shared_ptr<FileLookup> disk, CheckWait& wait) {
-  if (requests.empty()) return std::vector<Finding>{};
-  const auto shared = std::make_shared<Shared>(std::move(requests), std::move(disk));
-  const auto total = shared->requests.size();
-  Waiting waiting(*shared, wait);
-  std::thread([shared] { Run(shared); }).detach();
-  bool showing = false;
+LookupRun::LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait)
+    : shared_(std::make_shared<LookupShared>(std::move(disk))), wait_(wait) {}
+
+LookupRun::~LookupRun() {
+  Cancel();
+}
+
+void LookupRun::Cancel() {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->cancelled.store(true);
+  }
+  shared_->changed.notify_all();
+}
+
+// Each of the first requests brings a thread of its own.
+void LookupRun::Add(LookupRequest request) {
+  if (!waiting_) waiting_ = std::make_unique<Waiting>(*shared_, wait_);
+  const bool another = threads_ < kLookupThreads;
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->jobs.push_back(Job{std::move(request)});
+    if (another) ++shared_->running;
+  }
+  shared_->changed.notify_one();
+  if (!another) return;
+  ++threads_;
+  std::thread([shared = shared_] { Run(shared); }).detach();
+}
+
+std::optional<std::vector<Finding>> LookupRun::Finish() {
+  {
+    const std::lock_guard lock(shared_->mutex);
+    shared_->planned = true;
+  }
+  shared_->changed.notify_all();
+  if (!waiting_) return std::vector<Finding>{};
+  const auto ending = std::move(waiting_);
+  const std::size_t total = [&] {
+    const std::lock_guard lock(shared_->mutex);
+    return shared_->jobs.size();
+  }();
   while (true) {
-    const auto event = waiting.Next();
+    const auto event = ending->Next();
     if (event == WaitEvent::CancelPressed) {
-      shared->cancelled.store(true);
+      Cancel();
       return std::nullopt;
     }
-    if (shared->finished.load()) return std::move(shared->findings);
-    if (event == WaitEvent::DelayPassed) showing = true;
-    if (showing) {
-      const auto done = shared->done.load();
-      wait.ShowProgress(ProgressText(done, total), done, total);
+    {
+      const std::lock_guard lock(shared_->mutex);
+      if (shared_->finished) {
+        std::vector<Finding> findings(total);
+        std::transform(shared_->jobs.begin(), shared_->jobs.end(), findings.begin(),
+                       [](const Job& job) { return job.finding; });
+        return findings;
+      }
+    }
+    if (event == WaitEvent::DelayPassed) shared_->showing.store(true);
+    if (shared_->showing.load()) {
+      const auto done = shared_->done.load();
+      wait_.ShowProgress(ProgressText(done, total), done, total);
     }
   }
 }

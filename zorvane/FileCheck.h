@@ -1,7 +1,8 @@
-// Looking up the files a check needs, on a second thread, while the main
-// window waits and, once that takes long, shows how far it is.
+// Looking up the files a check needs, on threads of their own, while the
+// main window waits and, once that takes long, shows how far it is.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ inline constexpr std::wstring_view kProgressOf = L" of ";
 inline constexpr std::wstring_view kProgressFilesSuffix = L" files";
 
 std::wstring ProgressText(std::size_t done, std::size_t total);
+
+// How many files are looked up at once. A slow network folder answers each
+// lookup late, and several at a time wait together.
+inline constexpr std::size_t kLookupThreads = 4;
 
 struct LookupRequest {
   std::wstring path;
@@ -38,11 +43,36 @@ enum class Finding {
 // What one request finds.
 Finding LookUp(FileLookup& disk, const LookupRequest& request);
 
-// Looks up every request in order on a thread of its own while `wait` keeps
-// the window waiting, and gives a finding for each. Nothing when the user
-// cancels: the thread then stops before its next file and ends on its own,
-// keeping `disk` alive until then.
-std::optional<std::vector<Finding>> LookUpAll(std::vector<LookupRequest> requests,
-                                              std::shared_ptr<FileLookup> disk, CheckWait& wait);
+struct LookupShared;
+
+// The lookups of one check. They begin with the first request, while the
+// rest of the list is still being read: the wait begins then, and threads of
+// their own (kLookupThreads at the most) each take the next request not yet
+// taken. A run dropped before Finish is cancelled.
+class LookupRun {
+ public:
+  LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait);
+  ~LookupRun();
+  LookupRun(const LookupRun&) = delete;
+  LookupRun& operator=(const LookupRun&) = delete;
+
+  void Add(LookupRequest request);
+
+  // No more requests: waits for their findings, in the order they were
+  // added, while the window waits. Nothing when the user cancels: each
+  // thread then stops before its next file and ends on its own, keeping the
+  // disk alive until the last one has ended. The wait has ended on return.
+  std::optional<std::vector<Finding>> Finish();
+
+ private:
+  class Waiting;
+
+  void Cancel();
+
+  std::shared_ptr<LookupShared> shared_;
+  CheckWait& wait_;
+  std::unique_ptr<Waiting> waiting_;  // from the first request to the end
+  std::size_t threads_ = 0;
+};
 
 }  // namespace zorvane

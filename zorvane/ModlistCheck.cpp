@@ -1,8 +1,10 @@
 #include "zorvane/ModlistCheck.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/Text.h"
 #include "editor/EntryLineReading.h"
@@ -12,33 +14,83 @@ namespace zorvane {
 
 namespace {
 
-// Hands out one lookup per distinct path. Windows matches names in any case
-// of their letters, so paths that differ only in the case of A to Z are one.
+// Names looked up by a text without a copy of it.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::wstring_view value) const noexcept {
+    return std::hash<std::wstring_view>{}(value);
+  }
+};
+using TextIndex = std::unordered_map<std::wstring, std::size_t, TextHash, std::equal_to<>>;
+using TextSet = std::unordered_set<std::wstring, TextHash, std::equal_to<>>;
+
+// Hands out one lookup per distinct path, and asks for it as soon as it is
+// known. Windows matches names in any case of their letters, so paths that
+// differ only in the case of A to Z are one. Most names of a long list recur
+// as they stand, so they are known by their own text first, before their
+// path is made.
 class Lookups {
  public:
-  explicit Lookups(std::wstring_view folder) : folder_(folder) {}
+  Lookups(std::wstring_view folder, const LookupSink& lookUp) : folder_(folder), lookUp_(lookUp) {}
+
+  // Before the first lookup: a name some line has as its IWAD, which gets
+  // the IWAD's closer look wherever it is named.
+  void MarkIwad(std::wstring_view name) {
+    if (name.empty() || !iwadNames_.emplace(name).second) return;
+    iwadPaths_.insert(text::AsciiLower(PathInFolder(folder_, name)));
+  }
 
   std::size_t For(const NamedFile& named) {
+    if (const auto known = byName_.find(std::wstring_view(named.name)); known != byName_.end()) {
+      return known->second;
+    }
     auto path = PathInFolder(folder_, named.name);
-    const bool asIwad = named.role == FileRole::Iwad;
-    const auto [found, added] = index_.try_emplace(text::AsciiLower(path), requests_.size());
-    if (added) requests_.push_back({std::move(path), asIwad});
-    // One name both an IWAD and a WAD gets the IWAD's closer look.
-    if (asIwad) requests_[found->second].asIwad = true;
+    auto key = text::AsciiLower(path);
+    const bool asIwad = iwadPaths_.contains(key);
+    const auto [found, added] = byPath_.try_emplace(std::move(key), byPath_.size());
+    if (added) lookUp_(LookupRequest{std::move(path), asIwad});
+    byName_.emplace(named.name, found->second);
     return found->second;
   }
 
-  std::vector<LookupRequest> Take() { return std::move(requests_); }
+  std::size_t Count() const { return byPath_.size(); }
 
  private:
   std::wstring_view folder_;
-  std::vector<LookupRequest> requests_;
-  std::unordered_map<std::wstring, std::size_t> index_;
+  const LookupSink& lookUp_;
+  TextSet iwadNames_;
+  TextSet iwadPaths_;
+  TextIndex byName_;
+  TextIndex byPath_;
 };
 
+// Calls `line` with each line of the list that is not empty, its number
+// (from 1) and where it is.
+template <typename Line>
+void ForEachLine(std::wstring_view list, Line line) {
+  std::size_t start = 0;
+  for (std::size_t number = 1; start < list.size(); ++number) {
+    const auto found = list.find(text::kCrLf, start);
+    const auto end = found == std::wstring_view::npos ? list.size() : found;
+    if (end > start) line(list.substr(start, end - start), number, TextRange{start, end});
+    start = found == std::wstring_view::npos ? list.size() : end + text::kCrLf.size();
+  }
+}
+
+// The IWAD of a line, as Edit Entry reads it: the text between its first and
+// second comma; nothing for a line without a comma.
+std::wstring_view IwadOf(std::wstring_view line) {
+  const auto first = line.find(editor::kFieldSeparator);
+  if (first == std::wstring_view::npos) return {};
+  const auto rest = line.substr(first + editor::kFieldSeparator.size());
+  return rest.substr(0, rest.find(editor::kFieldSeparator));
+}
+
 std::vector<CheckedFile> Checked(const editor::EntryFields& entry, Lookups& lookups) {
+  auto names = FilesOfEntry(entry);
   std::vector<CheckedFile> files;
-  for (auto& named : FilesOfEntry(entry)) {
+  files.reserve(names.size());
+  for (auto& named : names) {
     const auto lookup = lookups.For(named);
     files.push_back({std::move(named), lookup});
   }
@@ -87,28 +139,26 @@ std::wstring_view ProblemText(Problem problem) {
   return {};
 }
 
-CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder) {
+CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder, const LookupSink& lookUp) {
+  Lookups lookups(folder, lookUp);
+  ForEachLine(list, [&](std::wstring_view line, std::size_t, TextRange) {
+    lookups.MarkIwad(IwadOf(line));
+  });
   CheckPlan plan;
-  Lookups lookups(folder);
-  std::size_t start = 0;
-  for (std::size_t number = 1; start < list.size(); ++number) {
-    const auto found = list.find(text::kCrLf, start);
-    const auto end = found == std::wstring_view::npos ? list.size() : found;
-    if (end > start) {
-      plan.lines.push_back(
-          LineOf(list.substr(start, end - start), number, TextRange{start, end}, lookups));
-    }
-    start = found == std::wstring_view::npos ? list.size() : end + text::kCrLf.size();
-  }
-  plan.lookups = lookups.Take();
+  ForEachLine(list, [&](std::wstring_view line, std::size_t number, TextRange where) {
+    plan.lines.push_back(LineOf(line, number, where, lookups));
+  });
+  plan.lookupCount = lookups.Count();
   return plan;
 }
 
-CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view folder) {
-  Lookups lookups(folder);
+CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view folder,
+                         const LookupSink& lookUp) {
+  Lookups lookups(folder, lookUp);
+  lookups.MarkIwad(entry.iwad);
   CheckPlan plan;
   plan.lines.push_back(CheckedLine{1, {}, true, entry.modName, Checked(entry, lookups)});
-  plan.lookups = lookups.Take();
+  plan.lookupCount = lookups.Count();
   return plan;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,15 +52,21 @@ struct CheckedLine {
 // file once, however many entries name it.
 struct CheckPlan {
   std::vector<CheckedLine> lines;
-  std::vector<LookupRequest> lookups;
+  std::size_t lookupCount = 0;
 };
+
+// Given each distinct file to look up as soon as the plan knows it, the
+// first with lookup 0. A file some line has as its IWAD gets the IWAD's
+// closer look wherever it is named.
+using LookupSink = std::function<void(LookupRequest)>;
 
 // Plans the check of `list` (the mod list box's text, lines ended by CR LF,
 // the last one maybe not) against `folder`, Zorvane's folder. A line is an
 // entry when Edit Entry would take it.
-CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder);
+CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder, const LookupSink& lookUp);
 // Plans the check of the files one entry names.
-CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view folder);
+CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view folder,
+                         const LookupSink& lookUp);
 
 // The problems the findings show, in the order of the lines and, within a
 // line, of its files; a file named twice in one line is told once.

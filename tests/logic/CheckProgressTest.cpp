@@ -15,9 +15,16 @@ using testing_check::ScriptedCheckDesktop;
 using testing_desktop::ScriptedDesktop;
 using zorvane::WaitEvent;
 
+using zorvane::kLookupThreads;
+
 const std::wstring kFolder = L"\\\\slow\\share\\Zorvane";
-// Three distinct files: the IWAD and two WADs.
-const std::wstring kList = L"A,DOOM2.WAD,-file a.wad\r\nB,DOOM2.WAD,-file b.wad\r\n";
+// Ten distinct files, more than are looked up at once: the IWAD, which is
+// there, and nine WADs, which are not.
+constexpr std::size_t kFiles = 10;
+const std::wstring kList =
+    L"A,DOOM2.WAD,-file 1.wad 2.wad 3.wad\r\nB,DOOM2.WAD,-file 4.wad 5.wad 6.wad 7.wad\r\n"
+    L"C,DOOM2.WAD,-file 8.wad 9.wad\r\n";
+static_assert(kLookupThreads > 1 && kLookupThreads < kFiles);
 
 // A check of kList whose every lookup waits until the test lets it go. The
 // check runs on a thread of the test's own, as the window's thread, while the
@@ -39,9 +46,11 @@ class SlowCheck : public testing::Test {
     if (running.valid()) running.wait();
   }
 
-  // Waits until `count` lookups have been asked for, the last of them held.
+  // Waits until `count` lookups have been asked for and as many as can run
+  // at once are held.
   bool WaitUntilLookingUp(std::size_t count) {
-    return check.WaitUntil([&] { return check.found.size() == count && check.held == 1; });
+    return check.WaitUntil(
+        [&] { return check.found.size() == count && check.held == kLookupThreads; });
   }
   bool WaitUntilProgressShows(const std::wstring& text) {
     return check.WaitUntil(
@@ -50,71 +59,77 @@ class SlowCheck : public testing::Test {
   bool CheckEnded() {
     return running.wait_for(testing_check::kWaitLimit) == std::future_status::ready;
   }
+  static std::wstring Checked(std::size_t done) {
+    return L"Checked " + std::to_wstring(done) + L" of 10 files";
+  }
 
   ScriptedDesktop desktop;
   ScriptedCheckDesktop check;
   std::future<void> running;
 };
 
-// Nothing shows before the delay has passed; then the progress window counts
-// the files as they are done, and the result comes once the last one is.
+// Several files are looked up at once; nothing shows before the delay has
+// passed; then the progress window counts the files as they are done, and
+// the result comes once the last one is.
 TEST_F(SlowCheck, ShowsItsProgressOnceTheDelayHasPassed) {
-  ASSERT_TRUE(WaitUntilLookingUp(1));
+  ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads));
   check.Release();
-  ASSERT_TRUE(WaitUntilLookingUp(2));
+  ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads + 1));
   check.WithLock([&] {
     EXPECT_TRUE(check.progress.empty()) << "shown before the delay passed";
     EXPECT_EQ(check.begun, 1);
   });
 
   check.Fire(WaitEvent::DelayPassed);
-  ASSERT_TRUE(WaitUntilProgressShows(L"Checked 1 of 3 files"));
+  ASSERT_TRUE(WaitUntilProgressShows(Checked(1)));
   check.WithLock([&] {
     EXPECT_EQ(check.progressDone, 1u);
-    EXPECT_EQ(check.progressTotal, 3u);
+    EXPECT_EQ(check.progressTotal, kFiles);
   });
   check.Release();
-  ASSERT_TRUE(WaitUntilProgressShows(L"Checked 2 of 3 files"));
-  check.Release();
+  ASSERT_TRUE(WaitUntilProgressShows(Checked(2)));
+  check.Release(kFiles - 2);
   ASSERT_TRUE(CheckEnded());
   running.get();
 
   ASSERT_EQ(check.shown.size(), 1u);
-  ASSERT_EQ(check.shown[0].rows.size(), 2u);
-  EXPECT_EQ(check.shown[0].rows[0].file, L"a.wad");
-  EXPECT_EQ(check.shown[0].rows[1].file, L"b.wad");
+  const auto& rows = check.shown[0].rows;
+  ASSERT_EQ(rows.size(), kFiles - 1);
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    EXPECT_EQ(rows[row].file, std::to_wstring(row + 1) + L".wad") << "rows in line order";
+  }
   EXPECT_EQ(check.ended, 1);
   EXPECT_FALSE(check.wokenOutsideWait);
 }
 
 // The window shows the count it had when the delay passed, even when no file
 // was done yet.
-TEST_F(SlowCheck, ShowsNoneCheckedWhileTheFirstFileTakesLong) {
-  ASSERT_TRUE(WaitUntilLookingUp(1));
+TEST_F(SlowCheck, ShowsNoneCheckedWhileTheFirstFilesTakeLong) {
+  ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads));
   check.Fire(WaitEvent::DelayPassed);
-  ASSERT_TRUE(WaitUntilProgressShows(L"Checked 0 of 3 files"));
-  check.Release(3);
+  ASSERT_TRUE(WaitUntilProgressShows(Checked(0)));
+  check.Release(kFiles);
   ASSERT_TRUE(CheckEnded());
   EXPECT_EQ(check.shown.size(), 1u);
 }
 
-// Cancel ends the wait at once and shows nothing; the thread stops before its
-// next file and then lets go of the disk on its own.
+// Cancel ends the wait at once and shows nothing; each thread stops before
+// its next file and then lets go of the disk on its own.
 TEST_F(SlowCheck, CancelShowsNothingAndStopsAtTheNextFile) {
-  ASSERT_TRUE(WaitUntilLookingUp(1));
+  ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads));
   check.Fire(WaitEvent::DelayPassed);
-  ASSERT_TRUE(WaitUntilProgressShows(L"Checked 0 of 3 files"));
+  ASSERT_TRUE(WaitUntilProgressShows(Checked(0)));
   check.Fire(WaitEvent::CancelPressed);
-  ASSERT_TRUE(CheckEnded()) << "the cancel waited for the file being looked up";
+  ASSERT_TRUE(CheckEnded()) << "the cancel waited for the files being looked up";
   running.get();
   check.WithLock([&] {
-    EXPECT_EQ(check.held, 1u) << "the lookup still runs";
+    EXPECT_EQ(check.held, kLookupThreads) << "the lookups still run";
     EXPECT_EQ(check.ended, 1);
   });
 
-  check.Release();
+  check.Release(kFiles);
   ASSERT_TRUE(check.WaitUntilDisksGone());
-  EXPECT_EQ(check.found.size(), 1u) << "looked further after the cancel";
+  EXPECT_EQ(check.found.size(), kLookupThreads) << "looked further after the cancel";
   EXPECT_TRUE(check.shown.empty());
   EXPECT_TRUE(check.wentTo.empty());
   EXPECT_FALSE(check.wokenOutsideWait);
@@ -123,10 +138,10 @@ TEST_F(SlowCheck, CancelShowsNothingAndStopsAtTheNextFile) {
 
 // A Cancel before the delay (Esc pressed as the window comes up) is a cancel too.
 TEST_F(SlowCheck, CancelBeforeAnyProgressShowsNothing) {
-  ASSERT_TRUE(WaitUntilLookingUp(1));
+  ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads));
   check.Fire(WaitEvent::CancelPressed);
   ASSERT_TRUE(CheckEnded());
-  check.Release();
+  check.Release(kFiles);
   ASSERT_TRUE(check.WaitUntilDisksGone());
   EXPECT_TRUE(check.progress.empty());
   EXPECT_TRUE(check.shown.empty());

@@ -58,6 +58,11 @@ DiskFile Unreadable(std::wstring path) {
   return {std::move(path), {PathKind::File, "IWAD", true}};
 }
 
+std::vector<std::wstring> Sorted(std::vector<std::wstring> paths) {
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
 Message AllFoundBox() {
   return Message{kAllFound, L"Plenvar", 0x40};  // the information icon and OK
 }
@@ -208,10 +213,11 @@ TEST(ListCheck, LooksUpEachDistinctNameOnce) {
   // a.wad is an IWAD of one entry too: still one lookup, with the IWAD's read.
   list += L"Last,a.wad\r\n";
   const auto checked = Check(list, kDoom2AndItsWads, false);
-  EXPECT_EQ(checked.found, (std::vector<std::wstring>{InFolder(L"DOOM2.WAD"), InFolder(L"a.wad"),
-                                                      InFolder(L"b.wad"), InFolder(L"fix.deh"),
-                                                      InFolder(L"c.wad")}));
-  EXPECT_EQ(checked.read, (std::vector<std::wstring>{InFolder(L"DOOM2.WAD"), InFolder(L"a.wad")}));
+  // Several lookups run at once, so they come in any order.
+  EXPECT_EQ(Sorted(checked.found),
+            Sorted({InFolder(L"DOOM2.WAD"), InFolder(L"a.wad"), InFolder(L"b.wad"),
+                    InFolder(L"fix.deh"), InFolder(L"c.wad")}));
+  EXPECT_EQ(Sorted(checked.read), Sorted({InFolder(L"DOOM2.WAD"), InFolder(L"a.wad")}));
   ASSERT_EQ(checked.rows.size(), 51u);
   EXPECT_EQ(checked.rows[0], L"2|Mod|c.wad|not found");
   EXPECT_EQ(checked.rows[49], L"100|Mod|c.wad|not found");
