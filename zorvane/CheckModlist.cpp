@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "zorvane/ZorvaneLocation.h"
+#include "zorvane/ZorvaneRun.h"
+
 namespace zorvane {
 
 namespace {
@@ -23,7 +26,14 @@ std::optional<std::vector<ProblemRow>> Check(CheckDesktop& check, Plan plan) {
 
 }  // namespace
 
-void CheckModlist(Desktop& desktop, CheckDesktop& check, const std::wstring& folder) {
+void CheckModlist(Desktop& desktop, settings::Settings& settings, Launcher& launcher,
+                  CheckDesktop& check) {
+  const auto program = LocateZorvane(desktop, settings, launcher);
+  if (!program) return;
+  CheckModlistIn(desktop, check, FolderOf(*program));
+}
+
+void CheckModlistIn(Desktop& desktop, CheckDesktop& check, const std::wstring& folder) {
   const auto list = desktop.GetText(Field::Modlist);
   const auto rows =
       Check(check, [&](const LookupSink& lookUp) { return PlanCheck(list, folder, lookUp); });

@@ -35,8 +35,8 @@ class SlowCheck : public testing::Test {
     desktop.texts[Field::Modlist] = kList;
     check.AddFile(kFolder + L"\\DOOM2.WAD", "IWAD");
     check.Hold();
-    running =
-        std::async(std::launch::async, [this] { zorvane::CheckModlist(desktop, check, kFolder); });
+    running = std::async(std::launch::async,
+                         [this] { zorvane::CheckModlistIn(desktop, check, kFolder); });
   }
 
   // A test that failed half way leaves no check waiting.
@@ -176,7 +176,7 @@ TEST(CheckProgress, NothingToLookUpNeedsNoWait) {
   ScriptedDesktop desktop;
   desktop.texts[Field::Modlist] = L"not an entry\r\n";
   ScriptedCheckDesktop check;
-  zorvane::CheckModlist(desktop, check, L"C:\\Z");
+  zorvane::CheckModlistIn(desktop, check, L"C:\\Z");
   EXPECT_EQ(check.begun, 0);
   ASSERT_EQ(check.shown.size(), 1u);
   EXPECT_EQ(check.shown[0].rows.size(), 1u);

@@ -3,18 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/logic/CaseNames.h"
+#include "tests/logic/MemorySettings.h"
 #include "tests/logic/ScriptedCheck.h"
 #include "tests/logic/ScriptedDesktop.h"
+#include "tests/shared/SettingsBytes.h"
 #include "tests/shared/TestText.h"
 
 namespace {
 
 using testing_check::ScriptedCheckDesktop;
 using testing_check::ScriptedFile;
+using testing_desktop::Cancels;
+using testing_desktop::Chooses;
+using testing_desktop::MemorySettings;
 using testing_desktop::ScriptedDesktop;
 using zorvane::PathKind;
 
@@ -83,7 +91,7 @@ Checked Check(const std::wstring& list, const std::vector<DiskFile>& disk, bool 
   if (allFound) desktop.ExpectMessage(AllFoundBox());
   ScriptedCheckDesktop check;
   for (const auto& file : disk) check.Add(PathOf(file), file.file);
-  zorvane::CheckModlist(desktop, check, kFolder);
+  zorvane::CheckModlistIn(desktop, check, kFolder);
   EXPECT_TRUE(check.WaitUntilDisksGone());
   Checked result;
   EXPECT_EQ(check.shown.size(), allFound ? 0u : 1u);
@@ -266,7 +274,7 @@ TEST_P(ProblemsDialog, GoesToTheChosenRowsLineOrNowhere) {
   ScriptedCheckDesktop check;
   check.AddFile(InFolder(L"DOOM2.WAD"), "IWAD");
   check.choice = item.choice;
-  zorvane::CheckModlist(desktop, check, kFolder);
+  zorvane::CheckModlistIn(desktop, check, kFolder);
   ASSERT_EQ(check.shown.size(), 1u);
   EXPECT_EQ(check.shown[0].rows.size(), 2u);
   EXPECT_EQ(check.wentTo, item.wentTo);
@@ -280,5 +288,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProblemsDialog,
                                          GoToCase{"FirstRow", 0, {TextRange{0, 9}}},
                                          GoToCase{"SecondRow", 1, {TextRange{24, 38}}}),
                          CaseName());
+
+// The programs a launcher finds; the check starts none.
+class FilesOnlyLauncher final : public zorvane::Launcher {
+ public:
+  bool IsFile(const std::wstring& path) override { return files.contains(path); }
+  zorvane::StartOutcome Start(const zorvane::ZorvaneRun&) override {
+    ADD_FAILURE() << "the check started a program";
+    return {};
+  }
+
+  std::set<std::wstring> files;
+};
+
+struct LocatedCase {
+  const char* name;
+  std::optional<std::wstring> stored;  // the program the settings name
+  bool storedThere = true;
+  std::function<void(ScriptedDesktop&)> script;  // what the user answers
+  std::optional<std::wstring> checkedIn;         // the folder checked; nothing: no check
+};
+
+class CheckModlistCommand : public testing::TestWithParam<LocatedCase> {};
+
+// Zorvane is found as Play finds it, and the list checked in its folder.
+TEST_P(CheckModlistCommand, ChecksInTheFolderOfZorvane) {
+  const auto& item = GetParam();
+  MemorySettings file;
+  if (item.stored) file.bytes = settings_bytes::ZorvaneOnly(*item.stored);
+  settings::Settings settings(file);
+  FilesOnlyLauncher launcher;
+  if (item.stored && item.storedThere) launcher.files.insert(*item.stored);
+  ScriptedDesktop desktop;
+  desktop.texts[Field::Modlist] = L"A,TNT.WAD\r\n";
+  item.script(desktop);
+  ScriptedCheckDesktop check;
+  zorvane::CheckModlist(desktop, settings, launcher, check);
+  if (!item.checkedIn) {
+    EXPECT_TRUE(check.shown.empty());
+    EXPECT_TRUE(check.found.empty());
+    EXPECT_EQ(check.begun, 0);
+    return;
+  }
+  ASSERT_EQ(check.shown.size(), 1u);
+  EXPECT_EQ(check.shown[0].folder, *item.checkedIn);
+  EXPECT_EQ(check.found, std::vector<std::wstring>{*item.checkedIn + L"\\TNT.WAD"});
+}
+
+const std::wstring kProgram = L"C:\\Games\\Zorvane\\zorvane.exe";
+const std::wstring kChosen = L"D:\\Ports\\zorvane.exe";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckModlistCommand,
+    testing::Values(
+        LocatedCase{"Stored", kProgram, true, [](ScriptedDesktop&) {}, L"C:\\Games\\Zorvane"},
+        LocatedCase{"NoneStoredAndTheDialogCancelled", std::nullopt, true,
+                    [](ScriptedDesktop& desktop) { desktop.ExpectFileDialog(Cancels()); },
+                    std::nullopt},
+        LocatedCase{"NoneStoredAndOneChosen", std::nullopt, true,
+                    [](ScriptedDesktop& desktop) { desktop.ExpectFileDialog(Chooses(kChosen)); },
+                    L"D:\\Ports"},
+        LocatedCase{"StoredButGoneAndNotChosenAgain", kProgram, false,
+                    [](ScriptedDesktop& desktop) {
+                      desktop.ExpectMessage(
+                          WarningQuestion(L"Zorvane was not found at " + kProgram +
+                                          L".\r\nChoose where it is now?"),
+                          Answer::No);
+                    },
+                    std::nullopt}),
+    CaseName());
 
 }  // namespace
