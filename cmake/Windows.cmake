@@ -35,6 +35,7 @@ add_library(plenvar_win32 STATIC
   filedialogs/win32/SelectionGuard.cpp
   parameters/win32/OptionMenu.cpp
   parameters/win32/ValueDialogs.cpp
+  zorvane/win32/ProcessLauncher.cpp
 )
 target_compile_definitions(plenvar_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0601)
@@ -102,6 +103,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/NoRoomTest.cpp
     tests/win32/OpenModlistTest.cpp
     tests/win32/OpenSelectionTest.cpp
+    tests/win32/PlayTest.cpp
     tests/win32/ProgramTest.cpp
     tests/win32/RecentListsTest.cpp
     tests/win32/ReleasedExeTest.cpp
@@ -118,11 +120,22 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
   # The tests read the windows through Active Accessibility, as a screen reader does.
   target_link_libraries(plenvar_win32_tests PRIVATE plenvar_win32 GTest::gtest version oleacc
                                                     oleaut32 ole32 shell32)
+  # The stand-in for Zorvane that the play tests have Plenvar start: it
+  # writes down how it was started, then waits to be told to end.
+  add_executable(plenvar_recording_zorvane WIN32 tests/win32/RecordingZorvane.cpp)
+  target_compile_definitions(plenvar_recording_zorvane PRIVATE UNICODE _UNICODE WIN32_LEAN_AND_MEAN
+                                                               NOMINMAX _WIN32_WINNT=0x0601)
+  target_include_directories(plenvar_recording_zorvane PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_options(plenvar_recording_zorvane PRIVATE -municode ${PLENVAR_STATIC_LINK})
+  plenvar_warnings(plenvar_recording_zorvane)
+
   # The released-exe and program tests read and start the built Plenvar.exe,
-  # through Wine's drive Z:.
-  add_dependencies(plenvar_win32_tests Plenvar)
-  target_compile_definitions(plenvar_win32_tests PRIVATE ${PLENVAR_TEST_RELEASE_DEFINITIONS}
-                                                         PLENVAR_TEST_EXE="Z:$<TARGET_FILE:Plenvar>")
+  # and the play tests the stand-in, through Wine's drive Z:.
+  add_dependencies(plenvar_win32_tests Plenvar plenvar_recording_zorvane)
+  target_compile_definitions(
+    plenvar_win32_tests PRIVATE ${PLENVAR_TEST_RELEASE_DEFINITIONS}
+                                PLENVAR_TEST_EXE="Z:$<TARGET_FILE:Plenvar>"
+                                PLENVAR_TEST_RECORDER="Z:$<TARGET_FILE:plenvar_recording_zorvane>")
   target_link_options(plenvar_win32_tests PRIVATE ${PLENVAR_STATIC_LINK})
   plenvar_warnings(plenvar_win32_tests)
 

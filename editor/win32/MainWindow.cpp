@@ -42,6 +42,7 @@
 #include "parameters/OptionCommands.h"
 #include "parameters/win32/OptionMenu.h"
 #include "resources/ResourceIds.h"
+#include "zorvane/PlayCommands.h"
 #include "zorvane/ZorvaneLocation.h"
 
 namespace editor::win32 {
@@ -89,9 +90,13 @@ HMENU CreateEditMenu() {
   return edit;
 }
 
-// The Tools menu's items: Zorvane's location.
+// The Tools menu's items: the two plays, then Zorvane's location after a separator.
 HMENU CreateToolsMenu() {
   const HMENU tools = CreatePopupMenu();
+  AppendMenuW(tools, MF_STRING, ids::kMnuToolsPlayEntry, std::wstring(kToolsPlayEntryItem).c_str());
+  AppendMenuW(tools, MF_STRING, ids::kMnuToolsPlayFields,
+              std::wstring(kToolsPlayFieldsItem).c_str());
+  AppendMenuW(tools, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(tools, MF_STRING, ids::kMnuToolsZorvaneLocation,
               std::wstring(kToolsZorvaneLocationItem).c_str());
   return tools;
@@ -195,6 +200,12 @@ void RunCommand(HWND window, WindowState& state, int id) {
       return;
     case ids::kMnuEditDeleteEntry:
       DeleteEntry(desktop, state.editor);
+      return;
+    case ids::kMnuToolsPlayEntry:
+      zorvane::PlayEntry(desktop, state.settings, state.launcher);
+      return;
+    case ids::kMnuToolsPlayFields:
+      zorvane::PlayFields(desktop, state.settings, state.launcher);
       return;
     case ids::kMnuToolsZorvaneLocation:
       zorvane::ChooseLocation(desktop, state.settings);

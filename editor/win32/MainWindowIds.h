@@ -37,6 +37,8 @@ inline constexpr int kMnuEditFindNext = 216;
 inline constexpr int kMnuEditFindPrevious = 217;
 inline constexpr int kMnuEditReplace = 218;
 // The Tools menu: Zorvane.
+inline constexpr int kMnuToolsPlayEntry = 220;
+inline constexpr int kMnuToolsPlayFields = 221;
 inline constexpr int kMnuToolsZorvaneLocation = 222;
 // The eight option items, in the order of the option table.
 inline constexpr int kMnuCommandLineParametersFirst = 300;

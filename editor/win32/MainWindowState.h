@@ -12,6 +12,7 @@
 #include "editor/find/win32/FindDialogs.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/RecoveryStore.h"
+#include "zorvane/win32/ProcessLauncher.h"
 
 namespace editor::win32 {
 
@@ -25,6 +26,7 @@ struct WindowState {
   RecoveryStore recovery;
   ::win32::SettingsFile settingsFile;
   settings::Settings settings;
+  zorvane::win32::ProcessLauncher launcher;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
   find::win32::FindDialogs findDialogs;

@@ -22,6 +22,8 @@ constexpr ACCEL kAccelerators[] = {
     {FVIRTKEY, VK_F3, ids::kMnuEditFindNext},
     {FSHIFT | FVIRTKEY, VK_F3, ids::kMnuEditFindPrevious},
     {FCONTROL | FVIRTKEY, 'H', ids::kMnuEditReplace},
+    {FVIRTKEY, VK_F5, ids::kMnuToolsPlayEntry},
+    {FCONTROL | FVIRTKEY, VK_F5, ids::kMnuToolsPlayFields},
 };
 
 // Made on first use and kept for the life of the program.

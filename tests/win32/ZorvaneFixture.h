@@ -42,12 +42,16 @@ class ZorvaneTest : public MainWindowTest {
  protected:
   void SetUp() override {
     DeleteFileW(SettingsPath().c_str());
+    if (const auto bytes = SettingsAtStart()) WriteSettings(*bytes);
     MainWindowTest::SetUp();
   }
   void TearDown() override {
     MainWindowTest::TearDown();
     DeleteFileW(SettingsPath().c_str());
   }
+
+  // What the settings file holds when the window is made; nothing: no file.
+  virtual std::optional<std::string> SettingsAtStart() { return std::nullopt; }
 
   // Ends the window and makes a new one, which reads the settings file as it
   // is now; no box may show meanwhile.

@@ -68,9 +68,27 @@ TEST_F(ZorvaneLocationTest, TheToolsMenuStandsBetweenEditAndHelp) {
   EXPECT_EQ(MenuText(bar, 2), L"&Tools");
   EXPECT_EQ(MenuText(bar, 3), L"&Help");
   const HMENU tools = GetSubMenu(bar, 2);
-  ASSERT_EQ(GetMenuItemCount(tools), 1);
-  EXPECT_EQ(MenuText(tools, 0), L"&Zorvane Location...");
-  EXPECT_EQ(GetMenuItemID(tools, 0), static_cast<UINT>(ids::kMnuToolsZorvaneLocation));
+  const struct {
+    const wchar_t* text;  // none for the separator
+    int id;
+  } items[] = {{L"&Play Entry\tF5", ids::kMnuToolsPlayEntry},
+               {L"Play &Fields\tCtrl+F5", ids::kMnuToolsPlayFields},
+               {nullptr, 0},
+               {L"&Zorvane Location...", ids::kMnuToolsZorvaneLocation}};
+  ASSERT_EQ(GetMenuItemCount(tools), 4);
+  for (int position = 0; position < 4; ++position) {
+    SCOPED_TRACE(position);
+    const auto& item = items[position];
+    if (!item.text) {
+      EXPECT_EQ(GetMenuState(tools, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR,
+                static_cast<UINT>(MF_SEPARATOR));
+      continue;
+    }
+    EXPECT_EQ(MenuText(tools, position), item.text);
+    EXPECT_EQ(GetMenuItemID(tools, position), static_cast<UINT>(item.id));
+    EXPECT_EQ(GetMenuState(tools, static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED, 0u)
+        << "always enabled";
+  }
 }
 
 // The dialog asks for programs; a name typed in the folder it went to is
