@@ -1,14 +1,17 @@
 // The benchmark: start to idle against the plain same window, Add to
 // Modlist and the option commands on long texts, Add to Modlist and Open
 // Modlist against a plain window with the same boxes, Create Modlist, Move
-// Entry Down and Delete Entry, Find Next and Replace All on a long list, and
-// the memory a long list costs. Prints one table. Arguments: Plenvar.exe, the plain window's exe,
-// and optionally the number of start pairs and the parts.
+// Entry Down and Delete Entry, Find Next and Replace All on a long list, the
+// memory a long list costs, and Play Entry against the benchmark's own start
+// of the same process. Prints one table. Started with "-iwad" first, it
+// stands in for Zorvane. Arguments: Plenvar.exe, the plain window's exe, and
+// optionally the number of start pairs and the parts.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -47,6 +50,10 @@ constexpr double kFindRatioGoal = 1.25;
 constexpr int kFindPairs = 9;
 constexpr int kReplaceAllPairs = 6;
 constexpr std::size_t kReplaceAllMatches = 10000;
+constexpr int kPlayPairs = 25;
+constexpr double kPlayRatioGoal = 1.25;
+// The first argument of a Zorvane that Play Entry started.
+constexpr wchar_t kIwadOption[] = L"-iwad";
 
 std::string Ratio(double value) {
   char text[32];
@@ -199,6 +206,34 @@ void FindRows(std::vector<Row>& rows) {
       "box's own replacement of its whole text", kFindRatioGoal));
 }
 
+void PlayRows(std::vector<Row>& rows, const std::wstring& benchExe) {
+  rows.push_back(PairedRow(
+      "Play Entry, last entry of " + Size(kLargeList) +
+          " in the list, to the process created, pair ratio of " + std::to_string(kPlayPairs),
+      bench::MeasurePlay(benchExe, kLargeList, kPlayPairs), "own CreateProcessW", kPlayRatioGoal));
+}
+
+// Started as Zorvane by Play Entry: writes down its command line and ends.
+int ActAsZorvane() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableW(bench::kPlayedVariable, path, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return 1;
+  const std::wstring commandLine = GetCommandLineW();
+  const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return 1;
+  DWORD written = 0;
+  WriteFile(file, commandLine.data(), static_cast<DWORD>(commandLine.size() * sizeof(wchar_t)),
+            &written, nullptr);
+  CloseHandle(file);
+  return 0;
+}
+
+std::wstring OwnPath() {
+  wchar_t path[MAX_PATH] = {};
+  const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::wstring(path, length < MAX_PATH ? length : 0);
+}
+
 void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
                 const std::wstring& plainExe) {
   const auto list = bench::ModlistOf(kLargeList);
@@ -221,6 +256,7 @@ void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  if (argc > 1 && std::wcscmp(argv[1], kIwadOption) == 0) return ActAsZorvane();
   if (argc < 3) {
     std::fprintf(stderr, "usage: bench Plenvar.exe PlainWindow.exe [pairs [parts]]\n");
     return 2;
@@ -229,8 +265,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring plainExe = argv[2];
   const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
   // Which parts run: s(tart), a(dd), l (open a list), o(ptions), c(reate),
-  // e(ntry commands), f(ind and replace), m(emory); all by default.
-  const std::wstring parts = argc > 4 ? argv[4] : L"salocefm";
+  // e(ntry commands), f(ind and replace), m(emory), p(lay); all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"salocefmp";
   const auto runs = [&parts](wchar_t part, const char* what) {
     const bool run = parts.find(part) != std::wstring::npos;
     if (run) std::fprintf(stderr, "bench: %s\n", what);
@@ -251,6 +287,7 @@ int wmain(int argc, wchar_t** argv) {
   if (runs(L'e', "entry commands")) EntryCommandRows(rows);
   if (runs(L'f', "Find and Replace")) FindRows(rows);
   if (runs(L'm', "memory")) MemoryRows(rows, plenvarExe, plainExe);
+  if (runs(L'p', "Play Entry")) PlayRows(rows, OwnPath());
   bench::PrintTable(rows);
   return 0;
 }

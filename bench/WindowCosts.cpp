@@ -19,6 +19,9 @@
 #include "editor/win32/MainWindowIds.h"
 #include "editor/win32/MessageLoop.h"
 #include "parameters/Options.h"
+#include "tests/shared/OwnAppData.h"
+#include "tests/shared/SettingsBytes.h"
+#include "zorvane/ZorvaneRun.h"
 
 namespace bench {
 
@@ -44,6 +47,11 @@ constexpr wchar_t kPatchName[] = L"bench.deh";
 constexpr wchar_t kWadName[] = L"bench.wad";
 constexpr wchar_t kListName[] = L"benchlist.txt";
 constexpr wchar_t kOpenedName[] = L"benchopen.txt";
+constexpr wchar_t kPlayedName[] = L"benchplayed.txt";
+// What Play Entry gives Zorvane of the numbered lines.
+constexpr wchar_t kPlayedIwad[] = L"DOOM2.WAD";
+constexpr wchar_t kPlayedParameters[] = L"-skill 4 -file a.wad";
+constexpr DWORD kRunLimitMs = 30000;      // the longest a started Zorvane may take to end
 constexpr char kSavedListEnd[] = "\r\n";  // the break Create Modlist writes after the list
 constexpr int kFileNameBox = 0x47C;
 // The edit box in its place in the open dialogs that Plenvar hooks under Wine.
@@ -845,6 +853,99 @@ PairedCost MeasureReplaceAll(std::size_t characters, std::size_t matches, int pa
   }
   DestroyWindow(dialog);
   return Summary(plenvar, yardstick, right);
+}
+
+namespace {
+
+// Puts Zorvane's location into the settings a main window made next reads.
+void StoreZorvane(const std::wstring& program) {
+  const auto folder = own_app_data::Current() + L"\\Plenvar";
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const auto bytes = settings_bytes::ZorvaneOnly(program);
+  WriteBytes(folder + L"\\Settings.ini", bytes);
+}
+
+// Waits for what the started Zorvane wrote, takes it away and tells whether
+// it is `commandLine`.
+bool PlayedWith(const std::wstring& played, const std::wstring& commandLine) {
+  const double begin = NowMs();
+  while (GetFileAttributesW(played.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (NowMs() - begin > kRunLimitMs) return false;
+    Sleep(1);
+  }
+  std::string bytes;
+  // The file may still be open for its writing: read once it can be moved.
+  const auto taken = played + L".taken";
+  while (!MoveFileW(played.c_str(), taken.c_str())) {
+    if (NowMs() - begin > kRunLimitMs) return false;
+    Sleep(1);
+  }
+  const HANDLE file =
+      CreateFileW(taken.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0)
+      bytes.append(buffer, read);
+    CloseHandle(file);
+  }
+  DeleteFileW(taken.c_str());
+  const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()),
+                          bytes.size() / sizeof(wchar_t));
+  return text == commandLine;
+}
+
+}  // namespace
+
+PairedCost MeasurePlay(const std::wstring& program, std::size_t characters, int pairs) {
+  const auto played = TempPath(kPlayedName);
+  DeleteFileW(played.c_str());
+  SetEnvironmentVariableW(kPlayedVariable, played.c_str());
+  StoreZorvane(program);
+  const auto run = zorvane::RunFor(program, kPlayedIwad, kPlayedParameters);
+  const auto window = MainWindow();
+  const HWND box = GetDlgItem(window.get(), ids::kTxtModlist);
+  const auto list = NumberedModlistOf(characters);
+  SetWindowTextW(box, list.c_str());
+  const auto lastLine = list.rfind(kCrLf, list.size() - kCrLfLength - 1) + kCrLfLength;
+  const PlainWindow plain;
+  std::vector<double> plenvar;
+  std::vector<double> yardstick;
+  bool right = true;
+  for (int pair = 0; pair < pairs; ++pair) {
+    const auto caret = static_cast<WPARAM>(lastLine + kCaretColumn);
+    SendMessageW(box, EM_SETSEL, caret, static_cast<LPARAM>(caret));
+    SettleAndRepaint(window.get(), plain);
+    RunPair(
+        pair, window.get(), plain,
+        [&] {
+          const double begin = NowMs();
+          SendMessageW(window.get(), WM_COMMAND, MAKEWPARAM(ids::kMnuToolsPlayEntry, 0), 0);
+          plenvar.push_back(NowMs() - begin);
+          right = PlayedWith(played, run.commandLine) && right;
+        },
+        [&] {
+          STARTUPINFOW startup{};
+          startup.cb = sizeof(startup);
+          PROCESS_INFORMATION process{};
+          auto commandLine = run.commandLine;
+          const double begin = NowMs();
+          const bool started =
+              CreateProcessW(run.program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                             nullptr, run.folder.c_str(), &startup, &process) != 0;
+          yardstick.push_back(NowMs() - begin);
+          if (!started) {
+            right = false;
+            return;
+          }
+          CloseHandle(process.hThread);
+          WaitForSingleObject(process.hProcess, kRunLimitMs);
+          CloseHandle(process.hProcess);
+          right = PlayedWith(played, run.commandLine) && right;
+        });
+  }
+  SetEnvironmentVariableW(kPlayedVariable, nullptr);
+  return Summary(plenvar, yardstick, right && BoxText(box) == list);
 }
 
 }  // namespace bench

@@ -95,4 +95,16 @@ PairedCost MeasureFindNext(std::size_t characters, int pairs);
 // against the plain box's own replacement of its whole text.
 PairedCost MeasureReplaceAll(std::size_t characters, std::size_t matches, int pairs);
 
+// Where a Zorvane started by the benchmark writes its command line, named
+// by this variable of the environment it is started in.
+inline constexpr wchar_t kPlayedVariable[] = L"PLENVAR_BENCH_PLAYED";
+
+// Play Entry on the last entry of a list of at least `characters`
+// characters, with `program` (which writes its command line where
+// kPlayedVariable says and ends) stored as Zorvane: from the command to the
+// process created, against the benchmark's own CreateProcessW of the same
+// command line in the same folder, in interleaved pairs. Each run has ended
+// before the next pair.
+PairedCost MeasurePlay(const std::wstring& program, std::size_t characters, int pairs);
+
 }  // namespace bench
