@@ -92,9 +92,10 @@ class Desktop {
 
   virtual std::wstring GetText(Field field) = 0;
   virtual void SetText(Field field, const std::wstring& value) = 0;
-  // The text's length, and its last `count` characters (the whole text when
-  // it is shorter), asked of the box without reading the rest of it.
+  // The text's length, and its first or last `count` characters (the whole
+  // text when it is shorter), asked of the box without reading the rest of it.
   virtual std::size_t TextLength(Field field) = 0;
+  virtual std::wstring TextStart(Field field, std::size_t count) = 0;
   virtual std::wstring TextEnd(Field field, std::size_t count) = 0;
   // Adds `addition` at the end of the text without touching what is there, so
   // it costs the addition, not the whole text. The user's selection stays,

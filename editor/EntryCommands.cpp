@@ -109,6 +109,15 @@ std::optional<TakenEntry> TakeEntryAtCaret(Desktop& desktop, ModlistLines& lines
   return TakenEntry{caret->line, std::move(entry.fields)};
 }
 
+// Takes the line out for Edit Entry as Delete Entry does, except that a last
+// line without a CR LF leaves the CR LF before it: the line it came from is
+// then still there for the entry to go back on.
+bool TakeOutLine(Desktop& desktop, EditorState& state, ModlistLines& lines,
+                 const ModlistLine& line) {
+  if (line.endsInBreak) return RemoveLine(desktop, state, lines, line);
+  return Change(desktop, state, {{line.text.start, line.text.end}, {}}, line.text.start);
+}
+
 bool AllEmpty(Desktop& desktop) {
   return std::all_of(kEntryFields.begin(), kEntryFields.end(),
                      [&desktop](Field field) { return desktop.GetText(field).empty(); });
@@ -132,12 +141,13 @@ void EditEntry(Desktop& desktop, EditorState& state) {
       desktop.ShowMessage(WarningQuestion(kReplaceFieldsQuestion)) != Answer::Yes) {
     return;
   }
-  if (!RemoveLine(desktop, state, lines, line)) return;
+  const auto number = lines.NumberOf(line);  // read before the list changes
+  if (!TakeOutLine(desktop, state, lines, line)) return;
   desktop.SetText(Field::ModName, entry->fields.modName);
   desktop.SetText(Field::Iwad, entry->fields.iwad);
   desktop.SetText(Field::Parameters, entry->fields.parameters);
   desktop.SetText(Field::Description, entry->fields.description);
-  state.putBackLine = line.firstRow;
+  state.document.TakeOutEntry(number);
 }
 
 void DuplicateEntry(Desktop& desktop, EditorState& state) {

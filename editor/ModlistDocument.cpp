@@ -51,10 +51,11 @@ std::vector<std::wstring> ModlistDocument::TakeOpenedOrSaved() {
   return std::exchange(openedOrSaved_, {});
 }
 
-void ModlistDocument::Restored(const std::wstring& path) {
+void ModlistDocument::Restored(const std::wstring& path, std::optional<std::size_t> waitingLine) {
   file_ = path;
   baseline_ = FingerprintOf({});
   marked_ = true;
+  waitingLine_ = waitingLine;
   ++revision_;
 }
 
@@ -68,14 +69,25 @@ void ModlistDocument::ClearMark() {
   ++revision_;
 }
 
+void ModlistDocument::TakeOutEntry(std::size_t line) {
+  waitingLine_ = line;
+  ++revision_;
+}
+
+void ModlistDocument::ForgetWaitingEntry() {
+  waitingLine_.reset();
+  ++revision_;
+}
+
 bool ModlistDocument::IsChanged(std::wstring_view list) const {
   if (!CanHaveChanged(list.size())) return false;
+  if (waitingLine_) return true;
   // The length first: most changes show in it without reading the text again.
   return list.size() != baseline_.length || FingerprintOf(list) != baseline_;
 }
 
 bool ModlistDocument::ShowsChanged(std::size_t listLength) const {
-  return marked_ && CanHaveChanged(listLength);
+  return CanHaveChanged(listLength) && (marked_ || waitingLine_.has_value());
 }
 
 std::wstring WindowTitle(std::wstring_view file, bool changed) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,20 +35,21 @@ class ModlistDocument {
   // The entries of `path` were added after the list; the next save offers
   // that file, and the list has changed.
   void AppendedFrom(const std::wstring& path);
-  // The list and its file came back from a recovery copy: it has not been
-  // saved, so it counts as changed.
-  void Restored(const std::wstring& path);
+  // The list and its file came back from a recovery copy, with the line of
+  // the entry that waited to go back, if one did: it has not been saved, so
+  // it counts as changed.
+  void Restored(const std::wstring& path, std::optional<std::size_t> waitingLine);
 
   // The files the list was saved as, opened from or added from since the
   // last call, oldest first: the recent lists take them.
   std::vector<std::wstring> TakeOpenedOrSaved();
 
   // The exact test: the box holds a list that differs from the one last
-  // saved or opened. An empty list is never changed.
+  // saved or opened, or an entry waits to go back into it.
   bool IsChanged(std::wstring_view list) const;
 
   // The cheap test the title follows, for a list of `listLength`
-  // characters: the mark, for a list that can have changed at all.
+  // characters: the mark, or an entry waiting to go back.
   bool ShowsChanged(std::size_t listLength) const;
 
   // The mark: set by every change of the list, cleared by a save or an
@@ -56,18 +58,30 @@ class ModlistDocument {
   void MarkChanged();
   void ClearMark();
 
+  // The line Edit Entry took out of the list, counted in CR LF lines, where
+  // the next Add to Modlist puts the entry back; nothing while no entry
+  // waits. While one waits it lives in the entry fields alone, so the list
+  // has changed. Forgotten by that add, by Open Modlist and when the list is
+  // cleared after a save.
+  const std::optional<std::size_t>& WaitingEntryLine() const { return waitingLine_; }
+  void TakeOutEntry(std::size_t line);
+  void ForgetWaitingEntry();
+
   // Counts every change of the document (its file, its saved text, its
   // mark), so that whoever shows it can tell whether it changed since.
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  // An empty list is never changed.
-  static bool CanHaveChanged(std::size_t listLength) { return listLength > 0; }
+  // An empty list with no entry waiting to be put back is never changed.
+  bool CanHaveChanged(std::size_t listLength) const {
+    return listLength > 0 || waitingLine_.has_value();
+  }
 
   std::wstring file_;
   std::vector<std::wstring> openedOrSaved_;
   TextFingerprint baseline_;
   bool marked_ = false;
+  std::optional<std::size_t> waitingLine_;
   std::uint64_t revision_ = 0;
 };
 

@@ -88,9 +88,9 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
 
   const auto line = ComposeEntryLine(fields);
   // A line the list has no room for is told, and the fields stay for another try.
-  if (state.putBackLine) {
-    if (!PutBack(desktop, *state.putBackLine, line)) return;
-    state.putBackLine.reset();
+  if (const auto waiting = state.document.WaitingEntryLine()) {
+    if (!PutBack(desktop, *waiting, line)) return;
+    state.document.ForgetWaitingEntry();
   } else if (!AppendOrTell(desktop, Field::Modlist, line)) {
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/Text.h"
+
 namespace editor {
 
 namespace {
@@ -71,10 +73,30 @@ std::wstring ModlistLines::TextOf(const ModlistLine& line) {
   return text;
 }
 
+std::size_t ModlistLines::CrLfsBefore(std::size_t position) {
+  const auto text = desktop_.TextStart(kBox, position);
+  std::size_t count = 0;
+  for (auto at = text.find(text::kCrLf); at != std::wstring::npos;
+       at = text.find(text::kCrLf, at + text::kCrLf.size())) {
+    ++count;
+  }
+  return count;
+}
+
+std::size_t ModlistLines::NumberOf(const ModlistLine& line) {
+  return CrLfsBefore(line.text.start);
+}
+
 std::optional<std::size_t> ModlistLines::StartOfLine(std::size_t number) {
+  // A line takes one row or more, so line `number` starts at row `number` or
+  // after it; the line that takes that row is the one after the CR LFs above it.
   if (number >= RowCount()) return std::nullopt;
-  const auto line = LineOfRow(number);
-  if (!line.endsInBreak && line.IsEmpty()) return std::nullopt;
+  auto line = LineOfRow(number);
+  for (auto counted = CrLfsBefore(RowAt(number).start); counted < number; ++counted) {
+    if (!line.endsInBreak) return std::nullopt;
+    line = LineOfRow(line.lastRow + 1);
+  }
+  if (!line.endsInBreak && line.IsEmpty()) return std::nullopt;  // after the final CR LF
   return line.text.start;
 }
 

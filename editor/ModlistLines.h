@@ -45,7 +45,11 @@ class ModlistLines {
 
   std::wstring TextOf(const ModlistLine& line);
 
-  // Where line number `number` starts; nothing when the list has no such line.
+  // A line's number, counted in CR LF lines (a lone LF, where the box ends a
+  // row too, stays inside its line), and where the line of a number starts;
+  // nothing when the list has no such line. Both read the text above the
+  // line, which tells its CR LFs apart from the box's other row breaks.
+  std::size_t NumberOf(const ModlistLine& line);
   std::optional<std::size_t> StartOfLine(std::size_t number);
 
   // The list's last character ends a CR LF.
@@ -63,6 +67,8 @@ class ModlistLines {
 
   // The characters between the end of row `row` and the start of the next.
   std::size_t BreakAfter(std::size_t row);
+  // The CR LFs in the text before `position`.
+  std::size_t CrLfsBefore(std::size_t position);
 
   Desktop& desktop_;
   std::map<std::size_t, Row> rows_;

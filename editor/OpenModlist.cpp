@@ -69,14 +69,14 @@ OpenOutcome OpenModlistFile(Desktop& desktop, EditorState& state, const std::wst
   if (desktop.TextLength(Field::Modlist) == 0) {
     desktop.SetText(Field::Modlist, *opened);
     state.document.SavedOrOpened(path, *opened);
-    state.putBackLine.reset();
+    state.document.ForgetWaitingEntry();
     return OpenOutcome::Opened;
   }
   switch (desktop.ShowMessage(ReplaceOrAddQuestion(path))) {
     case Answer::Yes:
       desktop.SetText(Field::Modlist, *opened);
       state.document.SavedOrOpened(path, *opened);
-      state.putBackLine.reset();
+      state.document.ForgetWaitingEntry();
       return OpenOutcome::Opened;
     case Answer::No:
       // Nothing to add from an empty file, not even a line break.
@@ -90,7 +90,7 @@ OpenOutcome OpenModlistFile(Desktop& desktop, EditorState& state, const std::wst
         }
       }
       state.document.AppendedFrom(path);
-      state.putBackLine.reset();
+      state.document.ForgetWaitingEntry();
       return OpenOutcome::Opened;
     default:
       return OpenOutcome::Kept;  // Cancel changes nothing

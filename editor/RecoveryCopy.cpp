@@ -1,6 +1,7 @@
 #include "editor/RecoveryCopy.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "common/Hash.h"
 #include "common/Messages.h"
@@ -13,7 +14,8 @@ namespace {
 
 // The file starts with a byte-order mark and "PLVR", then the layout's version.
 constexpr std::u16string_view kMark = u"\uFEFFPLVR";
-constexpr char16_t kVersion = 1;
+constexpr char16_t kVersion = 2;
+constexpr char16_t kFirstVersion = 1;  // no waiting entry
 // Numbers are written as 16-bit units, least significant first.
 constexpr std::size_t kUnitsOf64 = 4;
 constexpr std::size_t kUnitsOf32 = 2;
@@ -106,6 +108,8 @@ std::string EncodeRecoveryCopy(const RecoveryCopy& copy) {
   std::u16string body;
   for (const auto& text : copy.texts) PutText(body, text);
   PutText(body, copy.file);
+  // The waiting entry's line and one, or 0 when none waits.
+  PutNumber(body, copy.waitingLine ? *copy.waitingLine + 1 : 0, kUnitsOf64);
 
   std::u16string units(kMark);
   units += kVersion;
@@ -120,9 +124,9 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes) {
   if (bytes.size() % kBytesPerUnit != 0) return std::nullopt;
   const auto units = utf16::FromLittleEndian(bytes);
   const std::u16string_view all(units);
-  if (all.size() < kSmallestUnits || !all.starts_with(kMark) || all[kMark.size()] != kVersion) {
-    return std::nullopt;
-  }
+  if (all.size() < kSmallestUnits || !all.starts_with(kMark)) return std::nullopt;
+  const auto version = all[kMark.size()];
+  if (version != kVersion && version != kFirstVersion) return std::nullopt;
   // The checksum first: nothing in a torn or changed file is believed.
   const auto checked = all.substr(0, all.size() - kUnitsOf64);
   if (Reader(all.substr(checked.size())).Number(kUnitsOf64) != Checksum(checked)) {
@@ -134,6 +138,11 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes) {
   copy.writtenAt = reader.Number(kUnitsOf64);
   for (auto& text : copy.texts) text = reader.Text();
   copy.file = reader.Text();
+  if (version == kVersion) {
+    const auto waiting = reader.Number(kUnitsOf64);
+    if (waiting > std::numeric_limits<std::size_t>::max()) return std::nullopt;
+    if (waiting > 0) copy.waitingLine = static_cast<std::size_t>(waiting - 1);
+  }
   if (length != all.size() || !reader.ReadWhole()) return std::nullopt;
   return copy;
 }
@@ -151,6 +160,7 @@ void KeepRecoveryCopy(Desktop& desktop, EditorState& state, RecoveryFiles& files
     if (field != Field::Modlist) TextOf(copy, field) = desktop.GetText(field);
   }
   copy.file = state.document.File();
+  copy.waitingLine = state.document.WaitingEntryLine();
   copy.writtenAt = files.Now();
   files.Write(EncodeRecoveryCopy(copy));
 }
@@ -174,7 +184,7 @@ void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
   const auto question = RestoreQuestion(files.TimeText(copy.writtenAt));
   if (desktop.ShowMessage(WarningQuestion(question)) == Answer::Yes) {
     for (const auto field : kFields) desktop.SetText(field, TextOf(copy, field));
-    state.document.Restored(copy.file);
+    state.document.Restored(copy.file, copy.waitingLine);
     // Kept in this run's own copy before the one it came from goes.
     KeepRecoveryCopy(desktop, state, files);
   }

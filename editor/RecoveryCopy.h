@@ -28,13 +28,17 @@ inline constexpr std::size_t kWindowTexts = 5;
 struct RecoveryCopy {
   std::array<std::wstring, kWindowTexts> texts;
   std::wstring file;
+  // The line the entry in the fields goes back to, when Edit Entry took it out.
+  std::optional<std::size_t> waitingLine;
   std::uint64_t writtenAt = 0;  // when it was written, as RecoveryFiles::Now gives it
 
   bool operator==(const RecoveryCopy&) const = default;
 };
 
-// The copy as its file holds it: UTF-16 LE, a mark, its length, the time, each
-// text with its length, and a checksum over all of it.
+// The copy as its file holds it: UTF-16 LE, a mark, the layout's version,
+// its length, the time, each text with its length, the line of the entry
+// waiting to go back, and a checksum over all of it. A copy of the first
+// layout, which had no waiting entry, is still read.
 std::string EncodeRecoveryCopy(const RecoveryCopy& copy);
 // Nothing for a file that is not a whole, unchanged recovery copy: one cut
 // short, one with a byte changed, or any other file.

@@ -55,7 +55,7 @@ bool SaveModlist(Desktop& desktop, EditorState& state, AfterSave after) {
   if (after == AfterSave::OfferToClear &&
       desktop.ShowMessage(InformationQuestion(kSavedClearQuestion)) == Answer::Yes) {
     desktop.SetText(Field::Modlist, {});
-    state.putBackLine.reset();
+    state.document.ForgetWaitingEntry();
   }
   return true;
 }

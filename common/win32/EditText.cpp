@@ -165,6 +165,15 @@ std::wstring RowTextOf(HWND box, std::size_t row) {
   return WindowText(box).substr(start, length);
 }
 
+std::wstring TextStartOf(HWND box, std::size_t count) {
+  count = std::min(count, TextLengthOf(box));
+  std::wstring start(count + 1, L'\0');
+  const auto copied = static_cast<std::size_t>(
+      SendMessageW(box, WM_GETTEXT, start.size(), reinterpret_cast<LPARAM>(start.data())));
+  start.resize(std::min(copied, count));
+  return start;
+}
+
 std::wstring TextEndOf(HWND box, std::size_t count) {
   const std::size_t length = TextLengthOf(box);
   count = std::min(count, length);

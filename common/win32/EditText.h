@@ -47,6 +47,10 @@ std::size_t TextLengthOf(HWND box);
 // A row of a multi-line box as the box shows it, without its break.
 std::wstring RowTextOf(HWND box, std::size_t row);
 
+// The first `count` characters of the box's text (all of it when shorter):
+// the box copies no more than it is asked for.
+std::wstring TextStartOf(HWND box, std::size_t count);
+
 // The last `count` characters of the box's text (all of it when shorter),
 // read line by line from the end: an edit box gives a line's text, and where
 // the next line starts, so what stands between is that line's break.

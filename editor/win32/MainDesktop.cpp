@@ -56,6 +56,10 @@ std::size_t MainDesktop::TextLength(Field field) {
   return ::win32::TextLengthOf(EditBox(field));
 }
 
+std::wstring MainDesktop::TextStart(Field field, std::size_t count) {
+  return ::win32::TextStartOf(EditBox(field), count);
+}
+
 std::wstring MainDesktop::TextEnd(Field field, std::size_t count) {
   return ::win32::TextEndOf(EditBox(field), count);
 }

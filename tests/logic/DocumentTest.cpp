@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/Closing.h"
+#include "editor/EntryCommands.h"
 #include "editor/ModlistDocument.h"
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
@@ -63,6 +64,11 @@ struct Session {
     }
     desktop.ExpectMessage(kClearQuestion, clear);
     editor::CreateModlist(desktop, state);
+  }
+  // Edit Entry with the caret at `caret` in the list.
+  void Edit(std::size_t caret) {
+    desktop.selections[Field::Modlist] = {caret, caret};
+    editor::EditEntry(desktop, state);
   }
   void Open(const std::wstring& path, std::optional<Answer> question) {
     desktop.ExpectFileDialog(Chooses(path));
@@ -130,6 +136,27 @@ const std::vector<SequenceCase> kSequences{
     {"EmptiedByHand",
      {{[](Session& s) { s.Open(kSaved, std::nullopt); }, false, L"Castle.txt - Plenvar"},
       {[](Session& s) { s.Type(L""); }, false, L"Castle.txt - Plenvar"}}},
+    // The entry Edit Entry took out lives in the entry fields alone until it
+    // goes back: the list has changed, even when the box is empty.
+    {"TheOnlyEntryTakenOutAndPutBack",
+     {{[](Session& s) { s.Open(kSaved, std::nullopt); }, false, L"Castle.txt - Plenvar"},
+      {[](Session& s) { s.Edit(0); }, true, L"*Castle.txt - Plenvar"},
+      {[](Session& s) { editor::AddToModlist(s.desktop, s.state); }, false,
+       L"*Castle.txt - Plenvar"}}},
+    {"AnEntryTakenOutStaysOutThroughASave",
+     {{[](Session& s) { s.Add(L"Castle"); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Add(L"Second"); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Edit(0); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Save(kOther, Answer::No); }, true, L"*Other.txt - Plenvar"}}},
+    {"AnEntryTakenOutGoesWithTheListClearedAfterASave",
+     {{[](Session& s) { s.Add(L"Castle"); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Add(L"Second"); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Edit(0); }, true, L"*Plenvar"},
+      {[](Session& s) { s.Save(kOther, Answer::Yes); }, false, L"Other.txt - Plenvar"}}},
+    {"AnEntryTakenOutGoesWithAnOpen",
+     {{[](Session& s) { s.Open(kSaved, std::nullopt); }, false, L"Castle.txt - Plenvar"},
+      {[](Session& s) { s.Edit(0); }, true, L"*Castle.txt - Plenvar"},
+      {[](Session& s) { s.Open(kOther, std::nullopt); }, false, L"Other.txt - Plenvar"}}},
 };
 
 class DocumentSequence : public testing::TestWithParam<SequenceCase> {};
@@ -165,7 +192,7 @@ TEST(DocumentSequence, AnOpenThatFailsKeepsTheFileAndTheChanges) {
 TEST(DocumentRestored, CountsAsChangedWhateverWasSavedBefore) {
   editor::ModlistDocument document;
   document.SavedOrOpened(L"C:\\a.txt", L"A,DOOM.WAD\r\n");
-  document.Restored(L"C:\\b.txt");
+  document.Restored(L"C:\\b.txt", std::nullopt);
   EXPECT_TRUE(document.IsChanged(L"A,DOOM.WAD\r\n"));
   EXPECT_TRUE(document.MarkedChanged());
   EXPECT_EQ(document.File(), L"C:\\b.txt");
@@ -237,6 +264,17 @@ TEST_F(CloseQuestion, NamesTheListsFileOrTheModlist) {
 
   session.Open(kSaved, Answer::No);
   desktop.ExpectSaveQuestion(Asked(L"Do you want to save changes to Castle.txt?"),
+                             SaveChoice::Cancel);
+  EXPECT_FALSE(editor::MayClose(desktop, state));
+}
+
+// The only entry taken out to be edited leaves the box empty, but the entry
+// lives in the fields alone: closing asks.
+TEST_F(CloseQuestion, AnEntryTakenOutOfTheOnlyLineIsAskedAbout) {
+  session.Add(L"Castle");
+  session.Edit(0);
+  ASSERT_EQ(session.List(), L"");
+  desktop.ExpectSaveQuestion(Asked(L"Do you want to save changes to the modlist?"),
                              SaveChoice::Cancel);
   EXPECT_FALSE(editor::MayClose(desktop, state));
 }

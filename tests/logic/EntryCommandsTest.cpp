@@ -154,7 +154,7 @@ TEST_P(NoEntryAtTheCaret, IsToldByEveryCommandAndChangesNothing) {
     EXPECT_EQ(desktop.texts[Field::Modlist], marked.text);
     EXPECT_TRUE(desktop.replacements.empty());
     EXPECT_FALSE(state.document.MarkedChanged());
-    EXPECT_FALSE(state.putBackLine.has_value());
+    EXPECT_FALSE(state.document.WaitingEntryLine().has_value());
     testing_desktop::ExpectEntryFieldsUntouched(desktop);
   }
 }
@@ -192,6 +192,8 @@ TEST(EntryCommands, OnALongListTouchOnlyTheLinesAroundTheCaret) {
     EXPECT_LE(replaced.range.end - replaced.range.start, 2 * lineLength);
     EXPECT_LE(replaced.replacement.size(), 2 * lineLength);
     EXPECT_LE(desktop.rowCharactersRead[Field::Modlist], 2 * lineLength);
+    // Edit Entry counts the CR LFs above its line, and reads nothing else.
+    EXPECT_LE(desktop.startCharactersRead[Field::Modlist], middle);
     for (const auto& [row, times] : desktop.rowStartsAsked[Field::Modlist]) {
       EXPECT_EQ(times, 1) << "row " << row;
     }
@@ -238,7 +240,7 @@ TEST_F(EditEntry, FillsTheFieldsAndTakesTheLineOut) {
   editor::EditEntry(desktop, state);
   ExpectFields(L"Castle", L"DOOM2.WAD", L"-skill 4 -file a.wad ", L"Great\r\nmaps");
   EXPECT_EQ(MarkedList(), L"A,DOOM.WAD\r\n|C,TNT.WAD\r\n");
-  EXPECT_EQ(state.putBackLine, 1u);
+  EXPECT_EQ(state.document.WaitingEntryLine(), 1u);
   EXPECT_TRUE(state.document.MarkedChanged());
   EXPECT_EQ(desktop.reads[Field::Modlist], 0);
   EXPECT_EQ(desktop.sets[Field::Modlist], 0);
@@ -259,7 +261,7 @@ TEST_P(EditThenAdd, PutsTheEntryBackWhereItCameFromWithTheCaretAtItsStart) {
   Add();
   EXPECT_EQ(MarkedList(), GetParam().added);
   EXPECT_EQ(desktop.caretShownAt[Field::Modlist], desktop.selections[Field::Modlist].start);
-  EXPECT_FALSE(state.putBackLine.has_value()) << "forgotten after the add";
+  EXPECT_FALSE(state.document.WaitingEntryLine().has_value()) << "forgotten after the add";
   ExpectFields(L"", L"", L"", L"");
   EXPECT_EQ(desktop.reads[Field::Modlist], 0);
   EXPECT_EQ(desktop.sets[Field::Modlist], 0);
@@ -275,6 +277,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"LastWithoutBreakStaysALineOfItsOwn", L"A,1\r\nB,|2", L"A,1\r\n|B,2\r\n"},
         RoundTripCase{"OneLineList", L"|A,1", L"|A,1\r\n"},
         RoundTripCase{"AfterAnEmptyLine", L"A,1\r\n\r\nB,|2\r\nC,3", L"A,1\r\n\r\n|B,2\r\nC,3"},
+        RoundTripCase{"LastWithoutBreakAfterAnEmptyFirstLine", L"\r\nA,|1", L"\r\n|A,1\r\n"},
+        RoundTripCase{"LastWithoutBreakAfterAnEmptyLine", L"A,1\r\n\r\nC,|3",
+                      L"A,1\r\n\r\n|C,3\r\n"},
+        RoundTripCase{"AfterALineWithALoneLf", L"x\ny\r\nA,|1\r\nB,2\r\n",
+                      L"x\ny\r\n|A,1\r\nB,2\r\n"},
         RoundTripCase{"ANameWithACommaComesBackTheSame", L"A,1,B,2|\r\nC,3\r\n",
                       L"|A,1,B,2\r\nC,3\r\n"}),
     CaseName());
@@ -353,6 +360,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   L"|C,3\r\n"}),
     CaseName());
 
+// The place is a line of the list, counted at its CR LFs: a lone LF above,
+// where the box ends a row too, does not move it.
+TEST_F(EditEntry, TheLinesAboveAreCountedAtTheirCrLfsOnly) {
+  Start(L"x\ny\r\nA,|1\r\nB,2\r\nC,3\r\n");
+  editor::EditEntry(desktop, state);
+  DeleteFirstLine(desktop, state);
+  ASSERT_EQ(List(), L"B,2\r\nC,3\r\n");
+  Add();
+  EXPECT_EQ(MarkedList(), L"B,2\r\n|A,1\r\nC,3\r\n");
+}
+
+// Taking the only entry out leaves the box empty, which is not clearing the
+// list: the entry waits in the fields and the list has changed.
+TEST_F(EditEntry, TheOnlyEntryTakenOutStillWaitsToGoBack) {
+  Start(L"|A,1");
+  editor::EditEntry(desktop, state);
+  ASSERT_EQ(List(), L"");
+  EXPECT_EQ(state.document.WaitingEntryLine(), 0u);
+  EXPECT_TRUE(state.document.IsChanged(List()));
+  EXPECT_TRUE(state.document.ShowsChanged(0));
+  Add();
+  EXPECT_EQ(MarkedList(), L"|A,1\r\n");
+  EXPECT_FALSE(state.document.WaitingEntryLine().has_value());
+}
+
 struct ForgetCase {
   const char* name;
   Meanwhile meanwhile;
@@ -365,7 +397,7 @@ TEST_P(PutBackForgotten, AfterTheNextAddAnOpenOrAClearedList) {
   Start(L"|A,1\r\nB,2\r\n");
   editor::EditEntry(desktop, state);
   GetParam().meanwhile(desktop, state);
-  EXPECT_FALSE(state.putBackLine.has_value());
+  EXPECT_FALSE(state.document.WaitingEntryLine().has_value());
   desktop.texts[Field::Modlist] = L"X,1\r\nY,2\r\n";
   desktop.texts[Field::ModName] = L"New";
   desktop.texts[Field::Iwad] = L"TNT.WAD";
@@ -424,7 +456,7 @@ TEST_F(EditEntry, AnAddThatStopsKeepsThePlace) {
                       L"entry differently than they were typed.\r\nAdd it anyway?"),
       Answer::No);
   Add();
-  EXPECT_EQ(state.putBackLine, 1u);
+  EXPECT_EQ(state.document.WaitingEntryLine(), 1u);
   desktop.texts[Field::ModName] = name;
   Add();
   EXPECT_EQ(MarkedList(), L"A,1\r\n|B,2\r\nC,3\r\n");
@@ -444,12 +476,12 @@ TEST_F(EditEntry, AsksBeforeReplacingFieldsThatAreNotEmpty) {
       if (answer == Answer::Yes) {
         ExpectFields(L"B", L"2", L"-avg ", L"");
         EXPECT_EQ(List(), L"A,1\r\n");
-        EXPECT_EQ(state.putBackLine, 1u);
+        EXPECT_EQ(state.document.WaitingEntryLine(), 1u);
       } else {
         EXPECT_EQ(desktop.texts[field], L"typed");
         EXPECT_EQ(List(), L"A,1\r\nB,2,-avg\r\n");
         EXPECT_TRUE(desktop.replacements.empty());
-        EXPECT_FALSE(state.putBackLine.has_value());
+        EXPECT_FALSE(state.document.WaitingEntryLine().has_value());
         EXPECT_FALSE(state.document.MarkedChanged());
       }
     }
@@ -473,7 +505,7 @@ TEST_P(EditEntryRefuses, ALineItCannotTakeAndChangesNothing) {
   editor::EditEntry(desktop, state);
   EXPECT_EQ(List(), list);
   EXPECT_TRUE(desktop.replacements.empty());
-  EXPECT_FALSE(state.putBackLine.has_value());
+  EXPECT_FALSE(state.document.WaitingEntryLine().has_value());
   EXPECT_FALSE(state.document.MarkedChanged());
   testing_desktop::ExpectEntryFieldsUntouched(desktop);
 }

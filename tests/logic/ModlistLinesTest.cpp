@@ -93,16 +93,21 @@ TEST_P(StartOfLine, IsFoundByItsNumberOrNotAtAll) {
   EXPECT_EQ(editor::ModlistLines(desktop).StartOfLine(GetParam().number), GetParam().start);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StartOfLine,
-                         testing::Values(NumberCase{"First", L"A\r\nB\r\n", 0, 0},
-                                         NumberCase{"Second", L"A\r\nB\r\n", 1, 3},
-                                         NumberCase{"TheEmptyTextAfterTheFinalBreakIsNoLine",
-                                                    L"A\r\nB\r\n", 2, std::nullopt},
-                                         NumberCase{"PastTheEnd", L"A\r\nB", 5, std::nullopt},
-                                         NumberCase{"LastWithoutBreak", L"A\r\nB", 1, 3},
-                                         NumberCase{"EmptyLineInTheMiddle", L"A\r\n\r\nB", 1, 3},
-                                         NumberCase{"EmptyBox", L"", 0, std::nullopt}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartOfLine,
+    testing::Values(NumberCase{"First", L"A\r\nB\r\n", 0, 0},
+                    NumberCase{"Second", L"A\r\nB\r\n", 1, 3},
+                    NumberCase{"TheEmptyTextAfterTheFinalBreakIsNoLine", L"A\r\nB\r\n", 2,
+                               std::nullopt},
+                    NumberCase{"PastTheEnd", L"A\r\nB", 5, std::nullopt},
+                    NumberCase{"LastWithoutBreak", L"A\r\nB", 1, 3},
+                    NumberCase{"EmptyLineInTheMiddle", L"A\r\n\r\nB", 1, 3},
+                    NumberCase{"EmptyBox", L"", 0, std::nullopt},
+                    NumberCase{"CountedAtCrLfsOnly", L"x\ny\r\nA\r\n", 1, 5},
+                    NumberCase{"ALoneLfMakesNoLine", L"x\ny\r\nA", 2, std::nullopt},
+                    NumberCase{"LoneLfsInTheLinesAbove", L"a\nb\r\nc\nd\r\nE\r\n", 2, 10},
+                    NumberCase{"ACrCrLfEndsALine", L"a\r\r\nB", 1, 4}),
+    CaseName());
 
 TEST(ModlistLines, EndsInBreakOnlyAfterACrLf) {
   const struct {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Hash.h"
+#include "editor/EntryCommands.h"
 #include "editor/ModlistEntry.h"
 #include "editor/OpenModlist.h"
 #include "editor/SaveModlist.h"
@@ -43,6 +44,11 @@ TEST(RecoveryCopyFormat, ReadsBackExactlyWhatWasWritten) {
   unusual.file.clear();
   unusual.writtenAt = ~0ULL;
   copies.push_back(unusual);
+  auto waiting = Sample();
+  waiting.waitingLine = 0;
+  copies.push_back(waiting);
+  waiting.waitingLine = 70000;
+  copies.push_back(waiting);
   for (const auto& copy : copies) {
     const auto read = editor::DecodeRecoveryCopy(editor::EncodeRecoveryCopy(copy));
     ASSERT_TRUE(read.has_value());
@@ -131,8 +137,9 @@ TEST(RecoveryCopyFormat, IsLaidOutAsTheNextVersionWillReadIt) {
   copy.texts = {L"A", L"", L"-avg ", L"", L"A,\U0001F608\r\n"};
   copy.file = L"C:\\x.txt";
   copy.writtenAt = 0x0102030405060708ULL;
+  copy.waitingLine = 0x10002;
 
-  std::vector<std::uint16_t> units{0xFEFF, 'P', 'L', 'V', 'R', 1};
+  std::vector<std::uint16_t> units{0xFEFF, 'P', 'L', 'V', 'R', 2};
   const std::size_t lengthAt = units.size();
   PutNumber(units, 0, 4);  // the whole file's length in units, set below
   PutNumber(units, copy.writtenAt, 4);
@@ -146,6 +153,7 @@ TEST(RecoveryCopyFormat, IsLaidOutAsTheNextVersionWillReadIt) {
   text(u"");
   text(u"A,\xD83D\xDE08\r\n");  // the emoji as its UTF-16 pair
   text(u"C:\\x.txt");
+  PutNumber(units, 0x10003, 4);  // the waiting entry's line and one
   const auto whole = units.size() + 4;
   for (int i = 0; i < 4; ++i) units[lengthAt + i] = static_cast<std::uint16_t>(whole >> (16 * i));
 
@@ -198,7 +206,8 @@ void SetLength(std::vector<std::uint16_t>& units, std::size_t length) {
 }
 
 const DamageCase kDamages[] = {
-    {"ALaterLayout", [](auto& units) { units[kVersionAt] = 2; }},
+    {"ALaterLayout", [](auto& units) { units[kVersionAt] = 3; }},
+    {"NoLayout", [](auto& units) { units[kVersionAt] = 0; }},
     {"AnotherMark", [](auto& units) { units[1] = 'Q'; }},
     {"NoByteOrderMark", [](auto& units) { units[0] = 0xFFFE; }},
     {"LengthSaysMore", [](auto& units) { SetLength(units, units.size() + 1); }},
@@ -209,11 +218,17 @@ const DamageCase kDamages[] = {
        units.insert(units.end() - 4, 'x');
        SetLength(units, units.size());
      }},
+    {"TheWaitingEntryMissing",
+     [](auto& units) {
+       units.erase(units.end() - 8, units.end() - 4);
+       SetLength(units, units.size());
+     }},
     {"TheFileNameMissing",
      [](auto& units) {
-       // Drops the file's name and its length: the texts end before the checksum.
+       // Drops the file's name and its length: the texts end before the
+       // waiting entry.
        const auto nameUnits = Sample().file.size() + 2;
-       units.erase(units.end() - 4 - static_cast<std::ptrdiff_t>(nameUnits), units.end() - 4);
+       units.erase(units.end() - 8 - static_cast<std::ptrdiff_t>(nameUnits), units.end() - 8);
        SetLength(units, units.size());
      }},
 };
@@ -229,12 +244,29 @@ TEST_P(DamagedRecoveryCopy, IsRefusedEvenWithAFittingChecksum) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, DamagedRecoveryCopy, testing::ValuesIn(kDamages), CaseName());
 
+// A copy an earlier Plenvar left behind, in the first layout: no waiting
+// entry after the file's name.
+TEST(RecoveryCopyFormat, TheFirstLayoutIsStillRead) {
+  editor::RecoveryCopy copy;
+  copy.texts = {L"A", L"DOOM.WAD", L"", L"", L"B,TNT.WAD\r\n"};
+  copy.file = L"C:\\x.txt";
+  copy.writtenAt = 42;
+  auto units = UnitsOf(editor::EncodeRecoveryCopy(copy));
+  units.resize(units.size() - 4 - 4);  // the checksum and the waiting entry
+  units[kVersionAt] = 1;
+  for (int i = 0; i < 4; ++i) {
+    units[kLengthAt + i] = static_cast<std::uint16_t>((units.size() + 4) >> (16 * i));
+  }
+  EXPECT_EQ(editor::DecodeRecoveryCopy(BytesOf(Sealed(units))), copy);
+}
+
 TEST(RecoveryCopyFormat, ALastTextLongerThanTheFileIsRefused) {
   auto copy = Sample();
   copy.file.clear();
   auto units = UnitsOf(editor::EncodeRecoveryCopy(copy));
-  // The file name's length, just before the checksum, says more than there is.
-  units[units.size() - 4 - 2] = 1000;
+  // The file name's length, before the waiting entry and the checksum, says
+  // more than there is.
+  units[units.size() - 4 - 4 - 2] = 1000;
   EXPECT_FALSE(editor::DecodeRecoveryCopy(Resealed(units)).has_value());
 }
 
@@ -261,6 +293,24 @@ TEST(KeepRecoveryCopy, KeepsTheFiveTextsAndTheFileWhileTheListHasChanged) {
                                                       L"Castle,DOOM2.WAD\r\n"}));
   EXPECT_EQ(copy->file, L"");
   EXPECT_EQ(copy->writtenAt, 1000u);
+}
+
+// The only entry taken out to be edited lives in the fields alone: the copy
+// keeps it, and the line it goes back to.
+TEST(KeepRecoveryCopy, KeepsAnEntryTakenOutOfTheOnlyLine) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  desktop.texts[Field::Modlist] = L"Castle,DOOM2.WAD,-avg";
+  editor::EditEntry(desktop, state);
+  ASSERT_EQ(desktop.texts[Field::Modlist], L"");
+  editor::KeepRecoveryCopy(desktop, state, files);
+  ASSERT_TRUE(files.own.has_value()) << "no copy of the entry in the fields";
+  const auto copy = editor::DecodeRecoveryCopy(*files.own);
+  ASSERT_TRUE(copy.has_value());
+  EXPECT_EQ(copy->texts,
+            (std::array<std::wstring, 5>{L"Castle", L"DOOM2.WAD", L"-avg ", L"", L""}));
+  EXPECT_EQ(copy->waitingLine, 0u);
 }
 
 TEST(KeepRecoveryCopy, KeepsTheListsFileWithIt) {
@@ -350,6 +400,24 @@ TEST(OfferRecovery, YesPutsTheTextsAndTheFileBackAsAChangedList) {
   ASSERT_TRUE(files.own.has_value());
   EXPECT_EQ(editor::DecodeRecoveryCopy(*files.own)->texts[4], L"newer\r\n");
   EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"newer"});
+}
+
+// An entry that waited to go back waits again after a restore, and goes
+// back to its line.
+TEST(OfferRecovery, AnEntryThatWaitedToGoBackWaitsAgain) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  editor::RecoveryCopy left;
+  left.texts = {L"B", L"2", L"", L"", L"A,1\r\nC,3\r\n"};
+  left.waitingLine = 1;
+  left.writtenAt = 100;
+  files.leftBehind = {editor::StoredCopy{L"left", editor::EncodeRecoveryCopy(left)}};
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(state.document.WaitingEntryLine(), 1u);
+  editor::AddToModlist(desktop, state);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"A,1\r\nB,2\r\nC,3\r\n");
 }
 
 TEST(OfferRecovery, NoDeletesTheOfferedCopyAndChangesNothing) {

@@ -96,6 +96,12 @@ std::size_t ScriptedDesktop::TextLength(Field field) {
   return texts[field].size();
 }
 
+std::wstring ScriptedDesktop::TextStart(Field field, std::size_t count) {
+  const auto start = texts[field].substr(0, count);
+  startCharactersRead[field] += start.size();
+  return start;
+}
+
 std::wstring ScriptedDesktop::TextEnd(Field field, std::size_t count) {
   const auto& text = texts[field];
   return text.substr(text.size() - std::min(count, text.size()));

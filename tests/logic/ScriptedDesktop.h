@@ -49,6 +49,7 @@ class ScriptedDesktop final : public Desktop {
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   std::size_t TextLength(Field field) override;
+  std::wstring TextStart(Field field, std::size_t count) override;
   std::wstring TextEnd(Field field, std::size_t count) override;
   bool AppendText(Field field, const std::wstring& addition) override;
   std::size_t RowCount(Field field) override;
@@ -87,6 +88,8 @@ class ScriptedDesktop final : public Desktop {
   };
   std::vector<Replacement> replacements;
   std::map<Field, std::size_t> rowCharactersRead;
+  // The characters read from the start of each text.
+  std::map<Field, std::size_t> startCharactersRead;
   // How often each row's start was asked for: a real box finds a row by
   // walking its lines, so a command asks for each row once.
   std::map<Field, std::map<std::size_t, int>> rowStartsAsked;

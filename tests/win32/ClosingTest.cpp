@@ -168,6 +168,28 @@ TEST_F(Closing, DontSaveLeavesNoRecoveryCopy) {
   EXPECT_EQ(recovery_copies::CopiesOnDisk(), std::vector<std::wstring>{});
 }
 
+// The only entry taken out to be edited leaves the list box empty, and the
+// entry lives in the fields alone: it is kept in the copy, and closing asks.
+TEST_F(Closing, AnEntryTakenOutOfTheOnlyLineIsKeptAndAskedAbout) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  SetText(ids::kTxtModname, L"Castle");
+  SetText(ids::kCmbDoomIWADneeded, L"DOOM2.WAD");
+  Click(ids::kCmdAddtoModlist);
+  SendMessageW(Control(ids::kTxtModlist), EM_SETSEL, 0, 0);
+  Choose(ids::kMnuEditEntry);
+  ASSERT_EQ(AllTexts(), (std::vector<std::wstring>{L"Castle", L"DOOM2.WAD", L"", L"", L""}));
+  EXPECT_EQ(driver::TextOf(window), L"*Plenvar");
+  EXPECT_TRUE(driver::PumpUntil(window, [] {
+    const auto copy = recovery_copies::OnlyCopy();
+    return copy && copy->texts[0] == L"Castle" && copy->waitingLine == 0u;
+  })) << "the entry in the fields is in no copy";
+  Responder responder;
+  responder.ExpectBox(L"Plenvar", IDCANCEL);
+  EXPECT_FALSE(CloseWith(kWays[0], responder));
+  EXPECT_FALSE(responder.timedOut) << "closing asked nothing";
+  EXPECT_TRUE(IsWindow(window));
+}
+
 TEST_F(Closing, AListThatHasNotChangedEndsAtOnce) {
   const auto path = folder.File(L"Castle.txt");
   driver::WriteBytes(path, "Castle,DOOM2.WAD\r\n\r\n");
