@@ -1,5 +1,5 @@
-// What the desktop asks of and does to an edit box in place: the end of its
-// text, asked line by line, against the whole text read back; and a
+// What the desktop asks of and does to an edit box in place: the start and
+// the end of its text against the whole text read back; and a
 // selection put back without moving the view, against a full repaint.
 #include <algorithm>
 #include <string>
@@ -47,6 +47,19 @@ TEST_P(TextEnd, IsTheEndOfTheWholeText) {
     for (const std::size_t count : {1u, 2u, 5u}) {
       const auto expected = whole.substr(whole.size() - std::min(count, whole.size()));
       EXPECT_EQ(desktop.TextEnd(field, count), expected) << count << " characters";
+    }
+  }
+}
+
+TEST_P(TextEnd, TheStartIsTheStartOfTheWholeText) {
+  editor::win32::MainDesktop desktop(window, GetModuleHandleW(nullptr));
+  for (const auto field : {Field::Modlist, Field::Description, Field::Parameters}) {
+    SCOPED_TRACE(static_cast<int>(field));
+    desktop.SetText(field, GetParam().text);
+    const auto whole = desktop.GetText(field);
+    for (const std::size_t count :
+         {std::size_t{0}, std::size_t{1}, std::size_t{3}, whole.size(), whole.size() + 2}) {
+      EXPECT_EQ(desktop.TextStart(field, count), whole.substr(0, count)) << count << " characters";
     }
   }
 }
