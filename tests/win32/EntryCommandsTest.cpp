@@ -330,6 +330,34 @@ TEST_F(EntryCommandsTest, EditEntryThenAddGivesTheListBackExactly) {
   EXPECT_EQ(EntryFields(), (std::vector<std::wstring>{L"", L"", L"", L""}));
 }
 
+// The real box ends a row at a lone LF too; the entry still goes back to its
+// line, counted at the list's CR LFs, and an empty line above a last line
+// without one stays.
+TEST_F(EntryCommandsTest, EditEntryThenAddCountsTheLinesAtTheirCrLfs) {
+  const struct {
+    const char* name;
+    std::wstring list;   // the caret on the line to edit
+    int deleteAtTheTop;  // lines deleted at the top before the Add
+    std::wstring added;
+  } cases[] = {
+      {"ALoneLfAbove", L"x\ny\r\nA,|1\r\nB\r\nC\r\n", 1, L"B\r\n|A,1\r\nC\r\n"},
+      {"AnEmptyFirstLine", L"\r\nA,|1", 0, L"\r\n|A,1\r\n"},
+      {"AnEmptyLineAboveTheLast", L"a,b\r\n\r\nc,|d", 0, L"a,b\r\n\r\n|c,d\r\n"},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    StartList(item.list);
+    ChooseQuietly(ids::kMnuEditEntry);
+    for (int line = 0; line < item.deleteAtTheTop; ++line) {
+      SendMessageW(Box(), EM_SETSEL, 0, 0);
+      ChooseQuietly(ids::kMnuEditDeleteEntry);
+    }
+    Responder responder;
+    responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+    EXPECT_EQ(MarkedList(), item.added);
+  }
+}
+
 TEST_F(EntryCommandsTest, EditEntryAsksBeforeReplacingTypedFields) {
   for (const int button : {IDNO, IDYES}) {
     SCOPED_TRACE(button == IDYES ? "Yes" : "No");
