@@ -95,6 +95,8 @@ class Desktop {
   // The text's length, and its first or last `count` characters (the whole
   // text when it is shorter), asked of the box without reading the rest of it.
   virtual std::size_t TextLength(Field field) = 0;
+  // The most characters the box can hold.
+  virtual std::size_t TextLimit(Field field) = 0;
   virtual std::wstring TextStart(Field field, std::size_t count) = 0;
   virtual std::wstring TextEnd(Field field, std::size_t count) = 0;
   // Adds `addition` at the end of the text without touching what is there, so

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include "common/Hash.h"
 #include "common/Messages.h"
@@ -100,7 +101,7 @@ constexpr Field kFields[kWindowTexts] = {Field::ModName, Field::Iwad, Field::Par
 
 }  // namespace
 
-std::wstring& TextOf(RecoveryCopy& copy, Field field) {
+std::wstring& FieldText(RecoveryCopy& copy, Field field) {
   return copy.texts[static_cast<std::size_t>(field)];
 }
 
@@ -147,48 +148,104 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes) {
   return copy;
 }
 
-void KeepRecoveryCopy(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
+namespace {
+
+// Deletes every copy this run took at its start; false when one cannot go yet.
+bool DeleteTaken(RecoveryFiles& files) {
+  bool all = true;
+  for (const auto& name : files.Taken()) all = files.Delete(name) && all;
+  return all;
+}
+
+struct Candidate {
+  std::wstring name;
   RecoveryCopy copy;
-  auto& list = TextOf(copy, Field::Modlist);
+};
+
+// A taken copy read back: its head, then no more than the length it claims
+// and one byte more, which tells a file longer than its head says. Nothing
+// for a file that is no whole copy, or too large for this run's memory.
+std::optional<RecoveryCopy> ReadCandidate(RecoveryFiles& files, const std::wstring& name,
+                                          std::uint64_t largestUnits) {
+  try {
+    const auto head = files.Read(name, kCopyHeadBytes);
+    if (!head) return std::nullopt;
+    const auto claimed = ClaimedCopyBytes(*head, largestUnits);
+    if (!claimed || *claimed >= std::numeric_limits<std::size_t>::max()) return std::nullopt;
+    const auto bytes = files.Read(name, static_cast<std::size_t>(*claimed) + 1);
+    if (!bytes) return std::nullopt;
+    return DecodeRecoveryCopy(*bytes);
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> ClaimedCopyBytes(std::string_view head, std::uint64_t largestUnits) {
+  if (head.size() < kCopyHeadBytes) return std::nullopt;
+  const auto units = utf16::FromLittleEndian(head.substr(0, kCopyHeadBytes));
+  const std::u16string_view all(units);
+  if (!all.starts_with(kMark)) return std::nullopt;
+  const auto version = all[kMark.size()];
+  if (version != kVersion && version != kFirstVersion) return std::nullopt;
+  const auto length = Reader(all.substr(kMark.size() + 1)).Number(kUnitsOf64);
+  if (length < kSmallestUnits || length > largestUnits) return std::nullopt;
+  return length * kBytesPerUnit;
+}
+
+bool KeepRecoveryCopy(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
+  RecoveryCopy copy;
+  auto& list = FieldText(copy, Field::Modlist);
   list = desktop.GetText(Field::Modlist);
   if (!state.document.IsChanged(list)) {
     state.document.ClearMark();
-    files.Remove();
-    return;
+    return ForgetRecoveryCopies(files);
   }
   for (const auto field : kFields) {
-    if (field != Field::Modlist) TextOf(copy, field) = desktop.GetText(field);
+    if (field != Field::Modlist) FieldText(copy, field) = desktop.GetText(field);
   }
   copy.file = state.document.File();
   copy.waitingLine = state.document.WaitingEntryLine();
   copy.writtenAt = files.Now();
-  files.Write(EncodeRecoveryCopy(copy));
+  // The copy taken at the start goes only once this one holds its texts.
+  return files.Write(EncodeRecoveryCopy(copy)) && DeleteTaken(files);
 }
 
-std::optional<NewestFound> NewestCopy(const std::vector<StoredCopy>& copies) {
-  std::optional<NewestFound> newest;
-  for (std::size_t i = 0; i < copies.size(); ++i) {
-    auto copy = DecodeRecoveryCopy(copies[i].bytes);
-    if (copy && (!newest || copy->writtenAt > newest->copy.writtenAt)) {
-      newest = NewestFound{i, std::move(*copy)};
-    }
-  }
-  return newest;
+bool ForgetRecoveryCopies(RecoveryFiles& files) {
+  files.Remove();
+  return DeleteTaken(files);
 }
 
 void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
-  const auto copies = files.LeftBehind();
-  auto newest = NewestCopy(copies);
-  if (!newest) return;
-  auto& copy = newest->copy;
-  const auto question = RestoreQuestion(files.TimeText(copy.writtenAt));
-  if (desktop.ShowMessage(WarningQuestion(question)) == Answer::Yes) {
-    for (const auto field : kFields) desktop.SetText(field, TextOf(copy, field));
+  try {
+    const std::uint64_t largest = desktop.TextLimit(Field::Modlist);
+    std::optional<Candidate> newest;
+    for (const auto& name : files.LeftBehind()) {
+      if (!files.Take(name)) continue;  // its run, or another start, holds it
+      auto copy = ReadCandidate(files, name, largest);
+      if (!copy || (newest && copy->writtenAt <= newest->copy.writtenAt)) {
+        files.GiveBack(name);
+        continue;
+      }
+      if (newest) files.GiveBack(newest->name);
+      newest = Candidate{name, std::move(*copy)};
+    }
+    if (!newest) return;
+    auto& copy = newest->copy;
+    const auto question = RestoreQuestion(files.TimeText(copy.writtenAt));
+    if (desktop.ShowMessage(WarningQuestion(question)) != Answer::Yes) {
+      // One that cannot go yet stays taken, and is tried again later.
+      static_cast<void>(files.Delete(newest->name));
+      return;
+    }
+    for (const auto field : kFields) desktop.SetText(field, FieldText(copy, field));
     state.document.Restored(copy.file, copy.waitingLine);
-    // Kept in this run's own copy before the one it came from goes.
     KeepRecoveryCopy(desktop, state, files);
+  } catch (...) {
+    for (const auto& name : files.Taken()) files.GiveBack(name);
+    throw;
   }
-  files.Delete(copies[newest->index].name);
 }
 
 }  // namespace editor

@@ -44,52 +44,71 @@ std::string EncodeRecoveryCopy(const RecoveryCopy& copy);
 // short, one with a byte changed, or any other file.
 std::optional<RecoveryCopy> DecodeRecoveryCopy(std::string_view bytes);
 
-// A copy another run of the program left behind.
-struct StoredCopy {
-  std::wstring name;  // how RecoveryFiles knows it
-  std::string bytes;
-};
+// How many bytes of a file tell whether it can be a copy: the byte-order
+// mark and "PLVR", the layout's version and the length of the whole.
+inline constexpr std::size_t kCopyHeadBytes = 20;
+
+// The length of the whole file, in bytes, that a copy's head claims; nothing
+// for the head of a file that is no copy, and for a length no copy can have:
+// more UTF-16 units than `largestUnits` (what the list box can hold), or too
+// few for the smallest copy.
+std::optional<std::uint64_t> ClaimedCopyBytes(std::string_view head, std::uint64_t largestUnits);
 
 // Where the copies are kept. Each run of the program has its own copy, which
-// it holds open while it runs, so that its copy is never taken for one a run
-// that ended left behind. Failures are silent: the copy is a second line of
-// defence, the question before closing the first.
+// it holds while it runs, so that its copy is never taken for one a run that
+// ended left behind. The copy is a second line of defence, the question
+// before closing the first: nothing here is ever told to the user.
 class RecoveryFiles {
  public:
   virtual ~RecoveryFiles() = default;
-  // This run's copy, replaced in one step.
-  virtual void Write(const std::string& bytes) = 0;
+  // This run's copy, replaced in one step; false when the write did not take.
+  [[nodiscard]] virtual bool Write(const std::string& bytes) = 0;
   // This run's copy, if it has one.
   virtual void Remove() = 0;
-  // The copies of runs that are no longer running.
-  virtual std::vector<StoredCopy> LeftBehind() = 0;
-  // One of those, for good.
-  virtual void Delete(const std::wstring& name) = 0;
+  // The names of the copies of runs that may have ended. Nothing of them is
+  // read yet.
+  virtual std::vector<std::wstring> LeftBehind() = 0;
+  // Takes one of those for this run, in one step that fails while its run,
+  // or another start, holds it. While this run holds it, no other start
+  // takes it.
+  [[nodiscard]] virtual bool Take(const std::wstring& name) = 0;
+  // Lets a taken copy go, as it is, for a later start.
+  virtual void GiveBack(const std::wstring& name) = 0;
+  // The first `count` bytes of a taken copy (all of it when shorter); nothing
+  // when it cannot be read.
+  virtual std::optional<std::string> Read(const std::wstring& name, std::size_t count) = 0;
+  // Deletes a taken copy for good; false when it cannot go yet (another
+  // program holds it open), and it stays taken.
+  [[nodiscard]] virtual bool Delete(const std::wstring& name) = 0;
+  // The copies this run has taken and not let go.
+  virtual std::vector<std::wstring> Taken() = 0;
   // The time now, as a copy records it, and that time as the user reads it
   // (the system's short date and time).
   virtual std::uint64_t Now() = 0;
   virtual std::wstring TimeText(std::uint64_t time) = 0;
 };
 
-// Writes the copy of the five texts and the list's file while the list has
-// changed; otherwise removes it and clears the document's change mark.
-void KeepRecoveryCopy(Desktop& desktop, EditorState& state, RecoveryFiles& files);
+// Writes the copy of the five texts, the list's file and the entry waiting
+// to go back while the list has changed, and then deletes the copy taken at
+// the start; otherwise removes it and clears the document's change mark.
+// True when all of that took; false when a write or a delete did not, to be
+// tried again.
+bool KeepRecoveryCopy(Desktop& desktop, EditorState& state, RecoveryFiles& files);
+
+// The list has nothing left to keep: this run's copy goes, and a copy taken
+// at the start goes too. False when that copy cannot go yet.
+bool ForgetRecoveryCopies(RecoveryFiles& files);
 
 // The text of `field` in the copy.
-std::wstring& TextOf(RecoveryCopy& copy, Field field);
+std::wstring& FieldText(RecoveryCopy& copy, Field field);
 
-struct NewestFound {
-  std::size_t index;  // among the stored copies
-  RecoveryCopy copy;
-};
-
-// The newest of the copies that read back whole; copies that do not are left
-// where they are and never offered.
-std::optional<NewestFound> NewestCopy(const std::vector<StoredCopy>& copies);
-
-// At start: offers the newest copy a run left behind. Yes puts its texts and
-// file back (the list counts as changed) and keeps them in this run's own
-// copy; either answer then deletes the copy that was offered.
+// At start: offers the newest copy a run left behind that no other start
+// holds. Each candidate is taken before it is read, its head first, and one
+// at a time: files that are no copy (of any size) and copies of other starts
+// are left as they are. Yes puts its texts and file back (the list counts as
+// changed) and keeps them in this run's own copy: the offered copy goes once
+// that is written. No deletes it. A failure on the way gives back what was
+// taken.
 void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files);
 
 }  // namespace editor

@@ -62,7 +62,11 @@ ReadOutcome ReadFileContents(const std::wstring& path, std::size_t maxBytes) {
 std::optional<std::string> ReadFirstBytes(const std::wstring& path, std::size_t count) {
   const auto file = OpenForReading(path);
   if (!file) return std::nullopt;
-  std::string bytes(count, '\0');
+  // No more room than the file has: a large count costs a small file nothing.
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file.get(), &size)) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(std::min<unsigned long long>(count, size.QuadPart)),
+                    '\0');
   if (!ReadInto(file.get(), bytes)) return std::nullopt;
   return bytes;
 }

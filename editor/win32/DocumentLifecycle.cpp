@@ -45,8 +45,13 @@ void FollowChanges(HWND window, WindowState& state) {
     SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);  // restarted by every change
     return;
   }
-  KillTimer(window, kRecoveryTimer);
-  state.recovery.Remove();
+  // Nothing to keep: this run's copy goes, and a copy taken at the start; one
+  // that cannot go yet is tried again at the timer's next tick.
+  if (ForgetRecoveryCopies(state.recovery)) {
+    KillTimer(window, kRecoveryTimer);
+  } else {
+    SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);
+  }
 }
 
 bool OnTextChange(WindowState& state, int id, int code) {
@@ -59,9 +64,12 @@ bool OnTextChange(WindowState& state, int id, int code) {
   return true;
 }
 
+// The timer stays armed, ticking, until a write or a delete that did not
+// take has taken.
 void OnRecoveryTimer(HWND window, WindowState& state) {
-  KillTimer(window, kRecoveryTimer);
-  KeepRecoveryCopy(state.desktop, state.editor, state.recovery);
+  if (KeepRecoveryCopy(state.desktop, state.editor, state.recovery)) {
+    KillTimer(window, kRecoveryTimer);
+  }
 }
 
 void OnClose(HWND window, WindowState& state) {
@@ -70,7 +78,7 @@ void OnClose(HWND window, WindowState& state) {
   if (!MayClose(state.desktop, state.editor)) return;
   RememberRecentLists(window, state);  // a list saved as the window closes
   KillTimer(window, kRecoveryTimer);
-  state.recovery.Remove();
+  ForgetRecoveryCopies(state.recovery);
   DestroyWindow(window);
 }
 
@@ -87,8 +95,24 @@ void BeginSession(HWND window, const std::vector<std::wstring>& arguments) {
   SendMessageW(window, BeginSessionMessage(), 0, reinterpret_cast<LPARAM>(&arguments));
 }
 
-void OnBeginSession(WindowState& state, const std::vector<std::wstring>& arguments) {
-  StartSession(state.desktop, state.editor, state.recovery, arguments);
+void OnBeginSession(HWND window, WindowState& state, const std::vector<std::wstring>& arguments,
+                    void (*plantedFault)()) {
+  try {
+    if (plantedFault) plantedFault();
+    StartSession(state.desktop, state.editor, state.recovery, arguments);
+    // A copy taken at the start that could not go yet is tried again at
+    // each tick, whether or not anything changed.
+    if (!state.recovery.Taken().empty()) SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);
+  } catch (...) {
+    // The rest of the start is skipped, and the window goes on empty; the
+    // failure is told as any unexpected one.
+    for (const auto field :
+         {Field::ModName, Field::Iwad, Field::Parameters, Field::Description, Field::Modlist}) {
+      state.desktop.SetText(field, {});
+    }
+    state.editor.document = ModlistDocument();
+    throw;
+  }
 }
 
 }  // namespace editor::win32

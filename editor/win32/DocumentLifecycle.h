@@ -50,6 +50,10 @@ void OnEndOfSession(WindowState& state);
 // OnBeginSession, so that it is handled as every other message is.
 void BeginSession(HWND window, const std::vector<std::wstring>& arguments);
 UINT BeginSessionMessage();
-void OnBeginSession(WindowState& state, const std::vector<std::wstring>& arguments);
+// A failure on the way skips the rest of the start, empties the window and
+// goes on to be told as any unexpected failure; `plantedFault`, which a test
+// plants, runs first.
+void OnBeginSession(HWND window, WindowState& state, const std::vector<std::wstring>& arguments,
+                    void (*plantedFault)() = nullptr);
 
 }  // namespace editor::win32

@@ -56,6 +56,10 @@ std::size_t MainDesktop::TextLength(Field field) {
   return ::win32::TextLengthOf(EditBox(field));
 }
 
+std::size_t MainDesktop::TextLimit(Field field) {
+  return static_cast<std::size_t>(SendMessageW(EditBox(field), EM_GETLIMITTEXT, 0, 0));
+}
+
 std::wstring MainDesktop::TextStart(Field field, std::size_t count) {
   return ::win32::TextStartOf(EditBox(field), count);
 }

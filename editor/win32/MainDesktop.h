@@ -14,6 +14,7 @@ class MainDesktop final : public Desktop {
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   std::size_t TextLength(Field field) override;
+  std::size_t TextLimit(Field field) override;
   std::wstring TextStart(Field field, std::size_t count) override;
   std::wstring TextEnd(Field field, std::size_t count) override;
   bool AppendText(Field field, const std::wstring& addition) override;

@@ -280,7 +280,8 @@ void OnDpiChanged(HWND window, WindowState& state, UINT dpi, const RECT& suggest
 
 LRESULT OnMessage(HWND window, WindowState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == BeginSessionMessage() && lParam != 0) {
-    OnBeginSession(state, *reinterpret_cast<const std::vector<std::wstring>*>(lParam));
+    OnBeginSession(window, state, *reinterpret_cast<const std::vector<std::wstring>*>(lParam),
+                   planted.onSessionStart);
     return 0;
   }
   switch (message) {

@@ -20,11 +20,12 @@ inline constexpr int kStartFailed = 1;
 int RunProgram(HINSTANCE instance, int showCommand);
 
 // Test-only: faults a test plants to see that they are told. `onCreate` runs
-// while the main window is being created, `onCommand` before every command;
-// either may throw.
+// while the main window is being created, `onCommand` before every command,
+// `onSessionStart` as the start of a run begins; each may throw.
 struct PlantedFaults {
   void (*onCreate)() = nullptr;
   void (*onCommand)() = nullptr;
+  void (*onSessionStart)() = nullptr;
 };
 void PlantFaultsForTests(const PlantedFaults& faults);
 

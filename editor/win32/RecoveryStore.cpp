@@ -19,14 +19,11 @@ constexpr wchar_t kNameFormat[] = L"%016llX-%08lX";
 constexpr std::size_t kNameRoom = 32;
 constexpr wchar_t kDateTimeSeparator[] = L" ";
 constexpr int kTimeTextRoom = 128;
-// No list the box holds comes near this; a larger file is no copy of ours.
-constexpr std::size_t kLargestCopy = std::size_t{1} << 30;
 constexpr unsigned kHighBits = 32;
 
-// Nobody else may delete the lock while it is open; it goes when it is closed,
-// also when the process is killed.
+// Nobody else may delete the lock while it is open, nor open it to delete
+// it; it goes when it is closed, also when the process is killed.
 constexpr DWORD kLockSharing = FILE_SHARE_READ | FILE_SHARE_WRITE;
-constexpr DWORD kProbeSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 std::uint64_t FromFileTime(const FILETIME& time) {
   return (static_cast<std::uint64_t>(time.dwHighDateTime) << kHighBits) | time.dwLowDateTime;
@@ -34,6 +31,14 @@ std::uint64_t FromFileTime(const FILETIME& time) {
 
 FILETIME ToFileTime(std::uint64_t time) {
   return FILETIME{static_cast<DWORD>(time), static_cast<DWORD>(time >> kHighBits)};
+}
+
+// The lock of the copy at `path`, made or opened, held until it is closed;
+// none while another run or start holds it.
+::win32::UniqueHandle OpenLock(const std::wstring& path) {
+  return ::win32::OwnFile(
+      CreateFileW((path + kLockExtension).c_str(), GENERIC_WRITE | DELETE, kLockSharing, nullptr,
+                  OPEN_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
 }
 
 bool EndsWith(const std::wstring& name, const wchar_t* ending) {
@@ -53,60 +58,80 @@ RecoveryStore::RecoveryStore() {
   name_ = std::wstring(name) + kRecoveryExtension;
 }
 
-void RecoveryStore::Write(const std::string& bytes) {
-  if (folder_.empty()) return;
-  const auto path = folder_ + kSeparator + name_;
+std::wstring RecoveryStore::PathOf(const std::wstring& name) const {
+  return folder_ + kSeparator + name;
+}
+
+bool RecoveryStore::Write(const std::string& bytes) {
+  if (folder_.empty()) return false;
+  const auto path = PathOf(name_);
   if (!lock_) {
     const auto parent = folder_.substr(0, folder_.rfind(kSeparator[0]));
     CreateDirectoryW(parent.c_str(), nullptr);
     CreateDirectoryW(folder_.c_str(), nullptr);
     // The lock first: a copy is never without it while its run lives.
-    lock_ = ::win32::OwnFile(
-        CreateFileW((path + kLockExtension).c_str(), GENERIC_WRITE | DELETE, kLockSharing, nullptr,
-                    CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-    if (!lock_) return;
+    lock_ = OpenLock(path);
+    if (!lock_) return false;
   }
-  ::win32::ReplaceFileContents(path, bytes);
+  return ::win32::ReplaceFileContents(path, bytes).ok;
 }
 
 void RecoveryStore::Remove() {
   if (!lock_) return;
-  DeleteFileW((folder_ + kSeparator + name_).c_str());
+  DeleteFileW(PathOf(name_).c_str());
   lock_.reset();
 }
 
-std::vector<StoredCopy> RecoveryStore::LeftBehind() {
-  std::vector<StoredCopy> copies;
-  if (folder_.empty()) return copies;
+std::vector<std::wstring> RecoveryStore::LeftBehind() {
+  std::vector<std::wstring> names;
+  if (folder_.empty()) return names;
   WIN32_FIND_DATAW found{};
   const auto pattern = folder_ + kSeparator + kAllCopies + kRecoveryExtension;
   const HANDLE search =
       FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
-  if (search == INVALID_HANDLE_VALUE) return copies;
+  if (search == INVALID_HANDLE_VALUE) return names;
   do {
     const std::wstring name = found.cFileName;
-    if (name == name_ || (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+    if (name == name_ || taken_.contains(name) ||
+        (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
         !EndsWith(name, kRecoveryExtension)) {
       continue;
     }
-    const auto path = folder_ + kSeparator + name;
-    // A lock its run still holds cannot be opened for deleting.
-    const auto lock =
-        ::win32::OwnFile(CreateFileW((path + kLockExtension).c_str(), DELETE, kProbeSharing,
-                                     nullptr, OPEN_EXISTING, 0, nullptr));
-    if (!lock && GetLastError() == ERROR_SHARING_VIOLATION) continue;
-    auto read = ::win32::ReadFileContents(path, kLargestCopy);
-    if (read.status == ReadStatus::Read) copies.push_back(StoredCopy{name, std::move(read.bytes)});
+    names.push_back(name);
   } while (FindNextFileW(search, &found));
   FindClose(search);
-  return copies;
+  return names;
 }
 
-void RecoveryStore::Delete(const std::wstring& name) {
-  if (folder_.empty() || name == name_) return;
-  const auto path = folder_ + kSeparator + name;
-  DeleteFileW(path.c_str());
-  DeleteFileW((path + kLockExtension).c_str());  // a lock its run did not take along
+bool RecoveryStore::Take(const std::wstring& name) {
+  if (folder_.empty() || name == name_ || taken_.contains(name)) return false;
+  auto lock = OpenLock(PathOf(name));
+  if (!lock) return false;
+  taken_.emplace(name, std::move(lock));
+  return true;
+}
+
+void RecoveryStore::GiveBack(const std::wstring& name) {
+  taken_.erase(name);  // its lock goes as it closes
+}
+
+std::optional<std::string> RecoveryStore::Read(const std::wstring& name, std::size_t count) {
+  if (!taken_.contains(name)) return std::nullopt;
+  return ::win32::ReadFirstBytes(PathOf(name), count);
+}
+
+bool RecoveryStore::Delete(const std::wstring& name) {
+  const auto lock = taken_.find(name);
+  if (lock == taken_.end()) return false;
+  if (!DeleteFileW(PathOf(name).c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return false;
+  taken_.erase(lock);
+  return true;
+}
+
+std::vector<std::wstring> RecoveryStore::Taken() {
+  std::vector<std::wstring> names;
+  for (const auto& [name, lock] : taken_) names.push_back(name);
+  return names;
 }
 
 std::uint64_t RecoveryStore::Now() {

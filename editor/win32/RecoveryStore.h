@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,22 @@
 namespace editor::win32 {
 
 // Beside each copy its run holds a lock file open, made to go when the run
-// ends however it ends, and shared with nobody who would delete it: a copy
-// whose lock can be opened for deleting, or is gone, was left behind.
+// ends however it ends, and shared with nobody who would delete it. Taking a
+// copy left behind is opening its lock in the same way, which fails while its
+// run or another start holds it.
 class RecoveryStore final : public RecoveryFiles {
  public:
   // Names this run's copy; no file is made before the first Write.
   RecoveryStore();
 
-  void Write(const std::string& bytes) override;
+  bool Write(const std::string& bytes) override;
   void Remove() override;
-  std::vector<StoredCopy> LeftBehind() override;
-  void Delete(const std::wstring& name) override;
+  std::vector<std::wstring> LeftBehind() override;
+  bool Take(const std::wstring& name) override;
+  void GiveBack(const std::wstring& name) override;
+  std::optional<std::string> Read(const std::wstring& name, std::size_t count) override;
+  bool Delete(const std::wstring& name) override;
+  std::vector<std::wstring> Taken() override;
   std::uint64_t Now() override;
   std::wstring TimeText(std::uint64_t time) override;
 
@@ -31,9 +38,12 @@ class RecoveryStore final : public RecoveryFiles {
   const std::wstring& Folder() const { return folder_; }
 
  private:
+  std::wstring PathOf(const std::wstring& name) const;
+
   std::wstring folder_;
   std::wstring name_;  // this run's copy, in the folder
   ::win32::UniqueHandle lock_;
+  std::map<std::wstring, ::win32::UniqueHandle> taken_;  // the locks of copies taken
 };
 
 // The ending of a recovery copy's file name.

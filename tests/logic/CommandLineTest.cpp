@@ -152,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
                         L""}),
     CaseName());
 
-editor::StoredCopy LeftBehind(const std::wstring& list) {
+testing_desktop::StoredCopy LeftBehind(const std::wstring& list) {
   editor::RecoveryCopy copy;
   copy.texts[4] = list;
   copy.writtenAt = 7;
-  return editor::StoredCopy{L"left", editor::EncodeRecoveryCopy(copy)};
+  return testing_desktop::StoredCopy{L"left", editor::EncodeRecoveryCopy(copy)};
 }
 
 const Message kRestoreQuestion = WarningQuestion(

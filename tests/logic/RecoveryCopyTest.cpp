@@ -25,6 +25,7 @@ namespace {
 using testing_desktop::Chooses;
 using testing_desktop::FakeRecoveryFiles;
 using testing_desktop::ScriptedDesktop;
+using testing_desktop::StoredCopy;
 
 editor::RecoveryCopy Sample() {
   editor::RecoveryCopy copy;
@@ -350,26 +351,11 @@ TEST(KeepRecoveryCopy, RemovesTheCopyAndTheMarkOnceTheListIsAsSaved) {
   EXPECT_FALSE(files.own.has_value());
 }
 
-editor::StoredCopy Stored(const std::wstring& name, std::uint64_t time, const std::wstring& list) {
+StoredCopy Stored(const std::wstring& name, std::uint64_t time, const std::wstring& list) {
   auto copy = Sample();
   copy.writtenAt = time;
   copy.texts[4] = list;
-  return editor::StoredCopy{name, editor::EncodeRecoveryCopy(copy)};
-}
-
-TEST(NewestCopy, IsTheNewestThatReadsBackWhole) {
-  auto torn = Stored(L"torn", 900, L"torn");
-  torn.bytes.resize(torn.bytes.size() - 1);
-  const std::vector<editor::StoredCopy> copies{
-      Stored(L"old", 100, L"old"), torn, Stored(L"newest", 500, L"newest"),
-      editor::StoredCopy{L"foreign", "not a copy"}, Stored(L"middle", 300, L"middle")};
-  const auto newest = editor::NewestCopy(copies);
-  ASSERT_TRUE(newest.has_value());
-  EXPECT_EQ(newest->index, 2u);
-  EXPECT_EQ(newest->copy.texts[4], L"newest");
-
-  EXPECT_FALSE(editor::NewestCopy({torn, editor::StoredCopy{L"foreign", "x"}}).has_value());
-  EXPECT_FALSE(editor::NewestCopy({}).has_value());
+  return StoredCopy{name, editor::EncodeRecoveryCopy(copy)};
 }
 
 Message RestoreQuestion(const std::wstring& time) {
@@ -377,6 +363,27 @@ Message RestoreQuestion(const std::wstring& time) {
       L"Plenvar ended before the modlist was saved.\r\nRestore the modlist and the entry fields "
       L"as they were at " +
       time + L"?");
+}
+
+// The newest copy that reads back whole is offered; the others are given
+// back as they were, for a later start.
+TEST(OfferRecovery, OffersTheNewestThatReadsBackWhole) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  auto torn = Stored(L"torn", 900, L"torn");
+  torn.bytes.resize(torn.bytes.size() - 1);
+  files.leftBehind = {Stored(L"old", 100, L"old"), torn, Stored(L"newest", 500, L"newest"),
+                      StoredCopy{L"foreign", "not a copy"}, Stored(L"middle", 300, L"middle")};
+  desktop.ExpectMessage(RestoreQuestion(L"time 500"), Answer::Yes);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"newest");
+  EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"newest"});
+  EXPECT_TRUE(files.taken.empty()) << "a copy stays taken";
+  // Each was taken before it was read, and no more than the newest so far
+  // and the one being read are held at once.
+  EXPECT_EQ(files.CallsStartingWith(L"take ").size(), 5u);
+  EXPECT_LE(files.mostTakenAtOnce, 2u);
 }
 
 TEST(OfferRecovery, YesPutsTheTextsAndTheFileBackAsAChangedList) {
@@ -400,6 +407,171 @@ TEST(OfferRecovery, YesPutsTheTextsAndTheFileBackAsAChangedList) {
   ASSERT_TRUE(files.own.has_value());
   EXPECT_EQ(editor::DecodeRecoveryCopy(*files.own)->texts[4], L"newer\r\n");
   EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"newer"});
+  const auto write = std::find(files.calls.begin(), files.calls.end(), L"write");
+  const auto deleted = std::find(files.calls.begin(), files.calls.end(), L"delete newer");
+  EXPECT_LT(write, deleted) << "the offered copy went before this run's copy held its texts";
+}
+
+// A restored list is never without a copy on disk: while this run's copy
+// cannot be written, the offered one stays, taken, and each later try at
+// keeping the copy writes again; once one takes, the offered copy goes.
+TEST(OfferRecovery, TheOfferedCopyStaysUntilThisRunsCopyIsWritten) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  files.leftBehind = {Stored(L"left", 100, L"list\r\n")};
+  files.failWrites = true;
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"list\r\n");
+  EXPECT_TRUE(files.deleted.empty());
+  EXPECT_EQ(files.taken, std::set<std::wstring>{L"left"}) << "another start could offer it";
+
+  EXPECT_FALSE(editor::KeepRecoveryCopy(desktop, state, files)) << "a failed write is settled";
+  EXPECT_TRUE(files.deleted.empty());
+
+  files.failWrites = false;
+  EXPECT_TRUE(editor::KeepRecoveryCopy(desktop, state, files));
+  ASSERT_TRUE(files.own.has_value());
+  EXPECT_EQ(editor::DecodeRecoveryCopy(*files.own)->texts[4], L"list\r\n");
+  EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"left"});
+  EXPECT_EQ(files.CallsStartingWith(L"write").size(), 3u);
+}
+
+// A declined copy another program holds open cannot be deleted yet: it
+// stays taken, so no other start offers it meanwhile, and goes at a later
+// try.
+TEST(OfferRecovery, ADeclinedCopyThatCannotGoYetIsDeletedLater) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  files.leftBehind = {Stored(L"left", 100, L"list\r\n")};
+  files.undeletable = {L"left"};
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::No);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(files.taken, std::set<std::wstring>{L"left"});
+  EXPECT_FALSE(editor::ForgetRecoveryCopies(files));
+  EXPECT_FALSE(editor::KeepRecoveryCopy(desktop, state, files));
+
+  files.undeletable.clear();
+  EXPECT_TRUE(editor::KeepRecoveryCopy(desktop, state, files));
+  EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"left"});
+  EXPECT_TRUE(files.taken.empty());
+  EXPECT_FALSE(files.own.has_value());
+}
+
+// Two starts at once: a copy the other start has taken, to ask about it, is
+// neither read nor offered here.
+TEST(OfferRecovery, ACopyAnotherStartHasTakenIsSkipped) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  files.leftBehind = {Stored(L"older", 100, L"older\r\n"), Stored(L"newer", 200, L"newer\r\n")};
+  files.heldElsewhere = {L"newer"};
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"older\r\n");
+  EXPECT_TRUE(files.CallsStartingWith(L"read newer").empty());
+  EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"older"});
+
+  ScriptedDesktop alone;  // nothing is asked when every copy is held
+  editor::EditorState other;
+  FakeRecoveryFiles held;
+  held.leftBehind = {Stored(L"only", 100, L"list\r\n")};
+  held.heldElsewhere = {L"only"};
+  editor::OfferRecovery(alone, other, held);
+  EXPECT_TRUE(held.CallsStartingWith(L"read").empty());
+  EXPECT_EQ(alone.texts[Field::Modlist], L"");
+}
+
+// A file in the recovery folder is read a head first; what it claims is read
+// only when a copy can be that long, and no more than it claims. A file that
+// is not a copy is never changed or deleted.
+TEST(OfferRecovery, ReadsACandidatesHeadFirstAndNoMoreThanItClaims) {
+  // The head: the mark, the layout's version and the whole length, 10 units.
+  const std::wstring kHead = std::to_wstring(editor::kCopyHeadBytes);
+  ASSERT_EQ(editor::kCopyHeadBytes, 20u);
+  const auto whole = Stored(L"whole", 100, L"list\r\n");
+  auto claimsTooMuch = whole;
+  claimsTooMuch.name = L"claims";
+  claimsTooMuch.bytes[18] = '\x7F';  // the length, far past what the list box can hold
+  const struct {
+    const char* name;
+    StoredCopy stored;
+    std::vector<std::wstring> reads;
+  } cases[] = {
+      {"Zeros", StoredCopy{L"zeros", std::string(1 << 16, '\0')}, {L"read zeros " + kHead}},
+      {"Text", StoredCopy{L"text", std::string(5000, 'x')}, {L"read text " + kHead}},
+      {"ClaimsMoreThanTheBoxHolds", claimsTooMuch, {L"read claims " + kHead}},
+      {"Whole",
+       whole,
+       {L"read whole " + kHead, L"read whole " + std::to_wstring(whole.bytes.size() + 1)}},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    ScriptedDesktop desktop;
+    desktop.textLimit = 1000;
+    editor::EditorState state;
+    FakeRecoveryFiles files;
+    files.leftBehind = {item.stored};
+    if (item.stored.name == L"whole") {
+      desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::No);
+    }
+    editor::OfferRecovery(desktop, state, files);
+    EXPECT_EQ(files.CallsStartingWith(L"read"), item.reads);
+    if (item.stored.name != L"whole") {
+      EXPECT_TRUE(files.deleted.empty());
+      EXPECT_EQ(files.CallsStartingWith(L"give back"),
+                std::vector<std::wstring>{L"give back " + item.stored.name});
+    }
+  }
+}
+
+// A copy longer than the list box can hold is refused at its head; one that
+// fits the box is read.
+TEST(OfferRecovery, TheListBoxsLimitBoundsACopy) {
+  const auto stored = Stored(L"left", 100, L"list\r\n");
+  const auto units = stored.bytes.size() / 2;
+  for (const auto& [limit, offered] : {std::pair{units - 1, false}, std::pair{units, true}}) {
+    SCOPED_TRACE(limit);
+    ScriptedDesktop desktop;
+    desktop.textLimit = limit;
+    editor::EditorState state;
+    FakeRecoveryFiles files;
+    files.leftBehind = {stored};
+    if (offered) desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::No);
+    editor::OfferRecovery(desktop, state, files);
+    EXPECT_EQ(files.CallsStartingWith(L"read").size(), offered ? 2u : 1u);
+  }
+}
+
+// A copy too large for this run's memory is skipped like one that does not
+// read back; the others are still offered.
+TEST(OfferRecovery, ACopyTooLargeForMemoryIsSkipped) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  files.leftBehind = {Stored(L"huge", 900, L"huge\r\n"), Stored(L"small", 100, L"small\r\n")};
+  files.unreadable = {L"huge"};
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+  editor::OfferRecovery(desktop, state, files);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"small\r\n");
+  EXPECT_EQ(files.deleted, std::vector<std::wstring>{L"small"});
+  EXPECT_TRUE(files.taken.empty());
+}
+
+// A start that fails on the way gives back what it took: the copy is there
+// for the next start, untouched.
+TEST(OfferRecovery, AFailureOnTheWayGivesBackWhatItTook) {
+  ScriptedDesktop desktop;
+  editor::EditorState state;
+  FakeRecoveryFiles files;
+  files.leftBehind = {Stored(L"left", 100, L"list\r\n")};
+  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+  desktop.throwOnSetText = Field::Modlist;
+  EXPECT_THROW(editor::OfferRecovery(desktop, state, files), std::runtime_error);
+  EXPECT_TRUE(files.taken.empty());
+  EXPECT_TRUE(files.deleted.empty());
 }
 
 // An entry that waited to go back waits again after a restore, and goes
@@ -412,7 +584,7 @@ TEST(OfferRecovery, AnEntryThatWaitedToGoBackWaitsAgain) {
   left.texts = {L"B", L"2", L"", L"", L"A,1\r\nC,3\r\n"};
   left.waitingLine = 1;
   left.writtenAt = 100;
-  files.leftBehind = {editor::StoredCopy{L"left", editor::EncodeRecoveryCopy(left)}};
+  files.leftBehind = {StoredCopy{L"left", editor::EncodeRecoveryCopy(left)}};
   desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
   editor::OfferRecovery(desktop, state, files);
   EXPECT_EQ(state.document.WaitingEntryLine(), 1u);
@@ -440,7 +612,7 @@ TEST(OfferRecovery, CopiesThatDoNotReadBackAreNeverOfferedAndStay) {
   FakeRecoveryFiles files;
   auto torn = Stored(L"torn", 100, L"list\r\n");
   torn.bytes.pop_back();
-  files.leftBehind = {torn, editor::StoredCopy{L"foreign", "Castle,DOOM2.WAD\r\n"}};
+  files.leftBehind = {torn, StoredCopy{L"foreign", "Castle,DOOM2.WAD\r\n"}};
   editor::OfferRecovery(desktop, state, files);
   EXPECT_TRUE(files.deleted.empty());
   EXPECT_EQ(desktop.texts[Field::Modlist], L"");

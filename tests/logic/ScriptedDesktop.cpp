@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/shared/TestText.h"
 
@@ -87,6 +88,7 @@ std::wstring ScriptedDesktop::GetText(Field field) {
 }
 
 void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
+  if (throwOnSetText == field) throw std::runtime_error("the box could not take the text");
   ++sets[field];
   texts[field] = value;
   selections[field] = {};
@@ -94,6 +96,10 @@ void ScriptedDesktop::SetText(Field field, const std::wstring& value) {
 
 std::size_t ScriptedDesktop::TextLength(Field field) {
   return texts[field].size();
+}
+
+std::size_t ScriptedDesktop::TextLimit(Field) {
+  return textLimit;
 }
 
 std::wstring ScriptedDesktop::TextStart(Field field, std::size_t count) {

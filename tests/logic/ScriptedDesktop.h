@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -49,6 +50,7 @@ class ScriptedDesktop final : public Desktop {
   std::wstring GetText(Field field) override;
   void SetText(Field field, const std::wstring& value) override;
   std::size_t TextLength(Field field) override;
+  std::size_t TextLimit(Field field) override;
   std::wstring TextStart(Field field, std::size_t count) override;
   std::wstring TextEnd(Field field, std::size_t count) override;
   bool AppendText(Field field, const std::wstring& addition) override;
@@ -106,6 +108,10 @@ class ScriptedDesktop final : public Desktop {
   std::vector<FileDialogRequest> dialogRequests;  // every dialog the commands opened
   // Reading a file gives what `files` holds, or fails with the reason given here.
   std::map<std::wstring, std::wstring> readFailures;
+  // The most characters a box holds, as the list box tells it.
+  std::size_t textLimit = 0xFFFFFFFF;
+  // Setting this text fails with an exception, as a box short of memory may.
+  std::optional<Field> throwOnSetText;
   // Where a relative path is taken from.
   std::wstring currentFolder = L"C:\\Users\\player\\Lists";
 

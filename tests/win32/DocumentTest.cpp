@@ -249,6 +249,44 @@ TEST_F(DocumentTest, AStartOffersTheCopyARunLeftBehindAndYesBringsItBack) {
   CloseHandle(lock);
 }
 
+// A restored list is never without a copy on disk: while this run's copy
+// cannot be written (a folder stands in its place here, as a full disk or
+// another program holding the file would stop it), the offered copy stays;
+// the write is tried again at each tick, and once it takes the offered copy
+// goes.
+TEST_F(DocumentTest, ARestoredListKeepsTheOfferedCopyUntilItsOwnIsWritten) {
+  const auto recovery = driver::RecoveryFolder();
+  // This run's copy is made once, to learn its name, and goes again.
+  Type(window, Control(ids::kTxtModlist), L"x");
+  ASSERT_TRUE(driver::PumpUntil(window, [&] { return OwnCopy().has_value(); }));
+  const auto ownPath = recovery + L"\\" + CopiesIn(recovery).front();
+  SetFocus(Control(ids::kTxtModlist));
+  SendMessageW(Control(ids::kTxtModlist), EM_SETSEL, 0, -1);
+  SendMessageW(Control(ids::kTxtModlist), WM_CLEAR, 0, 0);
+  driver::PumpUntilIdle(window);
+  ASSERT_TRUE(CopiesIn(recovery).empty());
+  ASSERT_TRUE(CreateDirectoryW(ownPath.c_str(), nullptr));
+
+  editor::RecoveryCopy left;
+  left.texts = {L"Name", L"DOOM2.WAD", L"-avg ", L"", L"Castle,DOOM2.WAD\r\n"};
+  left.writtenAt = 0x01DB000000000000ULL;
+  const auto leftPath = recovery + L"\\0000000000000001-00000001.recovery";
+  driver::WriteBytes(leftPath, editor::EncodeRecoveryCopy(left));
+  Responder responder;
+  responder.ExpectBox(L"Plenvar", IDYES);
+  responder.Run([&] { editor::win32::BeginSession(window, {}); });
+  ASSERT_EQ(AllTexts(), std::vector<std::wstring>(left.texts.begin(), left.texts.end()));
+  EXPECT_NE(GetFileAttributesW(leftPath.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the restored list was left without a copy";
+
+  RemoveDirectoryW(ownPath.c_str());
+  EXPECT_TRUE(driver::PumpUntil(window, [&] {
+    const auto own = editor::DecodeRecoveryCopy(driver::ReadBytes(ownPath));
+    return own && own->texts == left.texts &&
+           GetFileAttributesW(leftPath.c_str()) == INVALID_FILE_ATTRIBUTES;
+  })) << "the write was not tried again, or the offered copy stayed";
+}
+
 // The program splits its command line as Windows' own CommandLineToArgvW does.
 TEST(CommandLine, IsSplitAsWindowsSplitsIt) {
   for (const std::wstring line : {L"Plenvar.exe",

@@ -63,6 +63,14 @@ inline void GoToFolder(HWND dialog, const std::wstring& folder) {
                       &result);
 }
 
+// A box that stands over `owner` now; null when none does.
+inline HWND BoxOwnedBy(HWND owner) {
+  OwnedSearch search{owner, nullptr};
+  EnumThreadWindows(GetWindowThreadProcessId(owner, nullptr), ConsiderOwned,
+                    reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // A message box the dialog itself shows over its own window, once it is
 // ready for input; null if none appears within the wait limit.
 inline HWND WaitForBoxOwnedBy(HWND owner) {

@@ -232,6 +232,142 @@ TEST(TwoPrograms, EachKeepsItsOwnCopyAndTheNewestIsOfferedFirst) {
   EXPECT_TRUE(driver::WaitUntil([&] { return TextsOf(window)[4] == L"Older,DOOM2.WAD\r\n"; }));
 }
 
+// Leaves a copy of `name` behind, as a run that was killed leaves it: the
+// copy on disk, its run and its lock gone.
+void LeaveCopyBehind(const std::wstring& name) {
+  ProgramRun run;
+  ASSERT_TRUE(run.started());
+  const HWND window = run.WaitForWindow();
+  ASSERT_NE(window, nullptr);
+  const auto before = recovery_copies::ReadableCopies().size();
+  AddEntry(window, name);
+  ASSERT_TRUE(
+      driver::WaitUntil([&] { return recovery_copies::ReadableCopies().size() == before + 1; }));
+  run.Kill();
+}
+
+// A start that shows its window and asks nothing: the window answers, and no
+// box stands over it.
+bool StartsQuietly(const ProgramRun& run, HWND& window) {
+  window = run.WaitForWindow();
+  return window && driver::WaitUntilAnswering(window) && !driver::BoxOwnedBy(window);
+}
+
+// Two starts at once: the first takes the copy to ask about it, and the
+// other, which starts while the question is open, neither asks nor restores.
+TEST(TwoStarts, OfferACopyLeftBehindOnlyOnce) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  LeaveCopyBehind(L"Orphan");
+  ProgramRun first;
+  ASSERT_TRUE(first.started());
+  const HWND firstWindow = first.WaitForWindow();
+  ASSERT_NE(firstWindow, nullptr);
+  const HWND question = driver::WaitForBoxOwnedBy(firstWindow);
+  ASSERT_NE(question, nullptr) << "the copy was not offered";
+
+  ProgramRun second;
+  ASSERT_TRUE(second.started());
+  HWND secondWindow = nullptr;
+  EXPECT_TRUE(StartsQuietly(second, secondWindow)) << "the copy was offered twice";
+  ASSERT_NE(secondWindow, nullptr);
+  EXPECT_EQ(TextsOf(secondWindow)[4], L"");
+
+  driver::Press(question, IDYES);
+  EXPECT_TRUE(
+      driver::WaitUntil([&] { return TextsOf(firstWindow)[4] == L"Orphan,DOOM2.WAD\r\n"; }));
+}
+
+// A declined copy another program holds open, as a virus scanner or a backup
+// may, cannot be deleted at once: it goes as soon as that program lets it
+// go, and no later start offers it again.
+TEST(KilledProgram, ADeclinedCopyHeldOpenGoesOnceLetGo) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  LeaveCopyBehind(L"Declined");
+  const auto path = driver::RecoveryFolder() + L"\\" + recovery_copies::CopiesOnDisk().front();
+  const HANDLE reader =
+      CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  {
+    ProgramRun next;
+    ASSERT_TRUE(next.started());
+    const HWND window = next.WaitForWindow();
+    ASSERT_NE(window, nullptr);
+    const HWND question = driver::WaitForBoxOwnedBy(window);
+    ASSERT_NE(question, nullptr) << "the copy was not offered";
+    driver::Press(question, IDNO);
+    // Once the question is gone, the program has tried the delete before it
+    // answers anything.
+    ASSERT_TRUE(driver::WaitUntil([&] { return !IsWindow(question); }));
+    ASSERT_TRUE(driver::WaitUntilAnswering(window));
+    EXPECT_EQ(recovery_copies::CopiesOnDisk().size(), 1u) << "deleted while held open";
+    CloseHandle(reader);
+    EXPECT_TRUE(driver::WaitUntil([] { return recovery_copies::CopiesOnDisk().empty(); }))
+        << "the declined copy stayed";
+    next.Kill();
+  }
+  ProgramRun last;
+  ASSERT_TRUE(last.started());
+  HWND window = nullptr;
+  EXPECT_TRUE(StartsQuietly(last, window)) << "the declined copy was offered again";
+}
+
+// Files in the recovery folder that are no copy, of any size, stop no start:
+// here 768 MiB of zeros, and a file whose head claims a copy of 1.5 GiB.
+// They are left exactly as they are.
+TEST(StartWithForeignFiles, ShowsTheWindowAndLeavesThemAlone) {
+  driver::RemoveTree(driver::RecoveryFolder());
+  const auto folder = driver::RecoveryFolder();
+  CreateDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str(), nullptr);
+  CreateDirectoryW(folder.c_str(), nullptr);
+  // A copy's head: the mark, the layout and a length of 0.75 Gi units.
+  std::string head("\xFF\xFEP\0L\0V\0R\0\x02\0", 12);
+  head += std::string("\0\0\0\x30\0\0\0\0", 8);
+  const struct {
+    const wchar_t* name;
+    std::string start;
+    LONGLONG size;
+  } files[] = {{L"0000000000000001-00000001.recovery", "", 768LL << 20},
+               {L"0000000000000002-00000002.recovery", head, 1536LL << 20}};
+  for (const auto& file : files) {
+    const auto path = folder + L"\\" + file.name;
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(handle, file.start.data(), static_cast<DWORD>(file.start.size()), &written, nullptr);
+    LARGE_INTEGER size{};
+    size.QuadPart = file.size;
+    SetFilePointerEx(handle, size, nullptr, FILE_BEGIN);  // the rest is zeros, on no disk
+    SetEndOfFile(handle);
+    CloseHandle(handle);
+  }
+  ProgramRun run;
+  ASSERT_TRUE(run.started());
+  HWND window = nullptr;
+  EXPECT_TRUE(StartsQuietly(run, window)) << "the start failed or asked";
+  ASSERT_NE(window, nullptr) << "no window";
+  for (const auto& file : files) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    ASSERT_TRUE(
+        GetFileAttributesExW((folder + L"\\" + file.name).c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ((static_cast<LONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow, file.size);
+  }
+  const HANDLE second = CreateFileW((folder + L"\\" + files[1].name).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(second, INVALID_HANDLE_VALUE);
+  std::string start(head.size(), '\0');
+  DWORD read = 0;
+  ReadFile(second, start.data(), static_cast<DWORD>(start.size()), &read, nullptr);
+  CloseHandle(second);
+  EXPECT_EQ(start, head) << "a file that is no copy was changed";
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  DWORD code = STILL_ACTIVE;
+  ASSERT_TRUE(run.WaitForEnd(code));
+  EXPECT_EQ(code, 0u);
+  driver::RemoveTree(folder);
+}
+
 class StartedWithAList : public testing::Test {
  protected:
   void SetUp() override {
