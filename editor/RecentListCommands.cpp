@@ -18,7 +18,7 @@ void OpenRecentList(Desktop& desktop, EditorState& state, settings::Settings& se
                     std::size_t index, SamePath samePath) {
   auto lists = ReadRecentLists(settings, samePath);
   if (index >= lists.Paths().size()) return;
-  const auto path = lists.Paths()[index];
+  const auto path = lists.Paths().at(index);
   if (OpenModlistFile(desktop, state, path) != OpenOutcome::NotRead) return;
   lists.Remove(path);
   KeepRecentLists(settings, lists);

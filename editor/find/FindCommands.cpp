@@ -54,12 +54,11 @@ std::wstring TextToFind(Desktop& desktop, const FindState& state, std::size_t lo
   const auto selection = desktop.GetSelection(kBox);
   const auto length = selection.end - selection.start;
   if (length == 0 || length > longest) return state.lastSearch;
-  // One line lies within one row; only that row is read.
+  // One line lies within the row it starts in; only that row is read.
   const auto row = desktop.RowOf(kBox, selection.start);
-  if (desktop.RowOf(kBox, selection.end) != row) return state.lastSearch;
   const auto rowStart = desktop.RowStart(kBox, row);
   if (selection.end > rowStart + desktop.RowLengthAt(kBox, selection.start)) {
-    return state.lastSearch;  // it ends inside the row's break
+    return state.lastSearch;  // it takes in the row's break, or more
   }
   auto selected = desktop.RowText(kBox, row).substr(selection.start - rowStart, length);
   return HoldsABreak(selected) ? state.lastSearch : selected;

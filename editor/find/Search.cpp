@@ -9,8 +9,9 @@ Search::Search(std::wstring_view what, SearchOptions options, const CharacterRul
   key_.reserve(what.size());
   for (const wchar_t unit : what) key_ += Key(unit);
   const std::size_t length = key_.size();
-  forwardSkips_.fill(std::max<std::size_t>(length, 1));
-  backwardSkips_.fill(std::max<std::size_t>(length, 1));
+  // An empty key finds nothing, and never moves a window.
+  forwardSkips_.fill(length);
+  backwardSkips_.fill(length);
   // Forwards the window's last unit decides, backwards its first; a unit of
   // the key moves the window until it stands under that unit's nearest place.
   for (std::size_t at = 0; at + 1 < length; ++at) {
@@ -113,7 +114,7 @@ Replaced ReplaceAll(std::wstring_view text, const Search& search, std::wstring_v
     from = match->end;
     ++replaced.count;
   }
-  replaced.range.end = replaced.count == 0 ? 0 : from;
+  replaced.range.end = from;
   return replaced;
 }
 

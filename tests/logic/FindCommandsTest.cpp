@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferCase{"WithTheLineBreak", L"A,[1\r\n]B", L"last"},
                     OfferCase{"IntoTheLineBreak", L"A,[1\r]\nB", L"last"},
                     OfferCase{"ALoneLineFeed", L"[A\nB]", L"last"},
+                    OfferCase{"ALoneCarriageReturn", L"[A\rB]", L"last"},
                     OfferCase{"AsLongAsTheDialogTakes", L"[12345678]9", L"12345678"},
                     OfferCase{"LongerThanTheDialogTakes", L"[123456789]", L"last"}),
     CaseName());

@@ -151,6 +151,24 @@ TEST(RecentListsInTheSettings, DamagedEntriesAreDroppedAtTheNextWrite) {
                                   L"x=kept\r\n05=C:\\five.txt\r\n"));
 }
 
+// By their numbers, not as the file orders them or as their texts sort.
+TEST(RecentListsInTheSettings, AreReadByTheirNumbers) {
+  MemorySettings file(
+      Utf16File(L"[Recent]\r\n2=C:\\b.txt\r\n10=C:\\j.txt\r\n1=C:\\a.txt\r\n"
+                L"9=C:\\i.txt\r\n"));
+  settings::Settings settings(file);
+  EXPECT_EQ(editor::ReadRecentLists(settings, SameIgnoringCase).Paths(),
+            (std::vector<std::wstring>{L"C:\\a.txt", L"C:\\b.txt", L"C:\\i.txt", L"C:\\j.txt"}));
+}
+
+TEST_F(RecentListCommands, AnItemPastTheListsDoesNothing) {
+  Open(kCastle);
+  desktop.texts[Field::Modlist] = L"Typed\r\n";
+  editor::OpenRecentList(desktop, state, settings, 1, SameIgnoringCase);
+  EXPECT_EQ(desktop.texts[Field::Modlist], L"Typed\r\n");
+  EXPECT_EQ(Kept(), std::vector<std::wstring>{kCastle});
+}
+
 TEST(RecentListsInTheSettings, NoneAndNoSectionWriteNoSection) {
   MemorySettings file(Utf16File(L"[Zorvane]\r\nPath=C:\\Z.exe\r\n"));
   settings::Settings settings(file);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/logic/CaseNames.h"
+#include "tests/shared/TestText.h"
 
 namespace {
 
@@ -123,21 +124,35 @@ TEST_P(FullPath, NamesItsDriveOrShare) {
   EXPECT_EQ(editor::IsFullPath(GetParam().path), GetParam().full);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FullPath,
-                         testing::Values(PathCase{"Drive", L"C:\\Lists\\a.txt", true},
-                                         PathCase{"LowerCaseDrive", L"d:\\a.txt", true},
-                                         PathCase{"DriveWithASlash", L"C:/Lists/a.txt", true},
-                                         PathCase{"Share", L"\\\\server\\share\\a.txt", true},
-                                         PathCase{"LongPathPrefix", L"\\\\?\\C:\\a.txt", true},
-                                         PathCase{"Empty", L"", false},
-                                         PathCase{"BareName", L"a.txt", false},
-                                         PathCase{"Relative", L"Lists\\a.txt", false},
-                                         PathCase{"DriveWithoutRoot", L"C:a.txt", false},
-                                         PathCase{"DriveAlone", L"C:", false},
-                                         PathCase{"FromTheRoot", L"\\a.txt", false},
-                                         PathCase{"NoServer", L"\\\\\\a.txt", false},
-                                         PathCase{"NotADriveLetter", L"1:\\a.txt", false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullPath,
+    testing::Values(
+        PathCase{"Drive", L"C:\\Lists\\a.txt", true},
+        PathCase{"LowerCaseDrive", L"d:\\a.txt", true},
+        PathCase{"TheFirstDrive", L"A:\\a.txt", true}, PathCase{"TheLastDrive", L"Z:\\a.txt", true},
+        PathCase{"TheFirstLowerCaseDrive", L"a:\\a.txt", true},
+        PathCase{"TheLastLowerCaseDrive", L"z:\\a.txt", true},
+        PathCase{"TheRootOfADrive", L"C:\\", true}, PathCase{"BeforeA", L"@:\\a.txt", false},
+        PathCase{"AfterZ", L"[:\\a.txt", false}, PathCase{"BeforeLowerCaseA", L"`:\\a.txt", false},
+        PathCase{"AfterLowerCaseZ", L"{:\\a.txt", false},
+        PathCase{"OneLetterFolder", L"a\\b.txt", false},
+        PathCase{"DriveWithASlash", L"C:/Lists/a.txt", true},
+        PathCase{"Share", L"\\\\server\\share\\a.txt", true},
+        PathCase{"LongPathPrefix", L"\\\\?\\C:\\a.txt", true}, PathCase{"Empty", L"", false},
+        PathCase{"BareName", L"a.txt", false}, PathCase{"Relative", L"Lists\\a.txt", false},
+        PathCase{"DriveWithoutRoot", L"C:a.txt", false}, PathCase{"DriveAlone", L"C:", false},
+        PathCase{"FromTheRoot", L"\\a.txt", false}, PathCase{"NoServer", L"\\\\\\a.txt", false},
+        PathCase{"NotADriveLetter", L"1:\\a.txt", false}),
+    CaseName());
+
+TEST(RecentLists, NumberedKeysAreWholeNumbersFromOne) {
+  for (const auto* key : {L"1", L"8", L"9", L"10", L"123"}) {
+    EXPECT_TRUE(editor::IsNumberedKey(key)) << test_text::Utf8(key);
+  }
+  for (const auto* key : {L"", L"0", L"01", L"1a", L"a", L" 1", L"-1", L"/", L":"}) {
+    EXPECT_FALSE(editor::IsNumberedKey(key)) << test_text::Utf8(key);
+  }
+}
 
 TEST(RecentItemCaption, NumbersTheItemAndShowsEveryAmpersand) {
   EXPECT_EQ(editor::RecentItemCaption(0, L"C:\\Lists\\Castle.txt"), L"&1 C:\\Lists\\Castle.txt");

@@ -103,6 +103,15 @@ const SearchCase kSearchCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SearchFrom, testing::ValuesIn(kSearchCases), CaseName());
 
+// A range or a limit past the text's end, as a stale selection might give.
+TEST(Search, TakesTheTextsEndForWhatLiesPastIt) {
+  const Search search(L"ab", kAnyCase, Latin1Rules());
+  EXPECT_EQ(search.Before(L"ab ab", 99), (TextRange{3, 5}));
+  EXPECT_FALSE(search.IsMatch(L"x ab", {2, 5}));
+  EXPECT_FALSE(search.IsMatch(L"x ab", {5, 7}));
+  EXPECT_FALSE(search.After(L"ab ab", 99));
+}
+
 TEST(Search, NothingIsFoundForAnEmptyText) {
   const Search search(L"", kAnyCase, Latin1Rules());
   EXPECT_FALSE(search.After(L"abc", 0));
@@ -138,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IsMatchCase{"TooLong", L"x[ a.wad] y", L"a.wad", kAnyCase, false},
                     IsMatchCase{"TheCaretAlone", L"x |a.wad y", L"a.wad", kAnyCase, false},
                     IsMatchCase{"AWholeWord", L"x,[a],y", L"a", kWholeWord, true},
+                    IsMatchCase{"AtTheEnd", L"x [a.wad]", L"a.wad", kAnyCase, true},
+                    IsMatchCase{"AtTheStart", L"[a.wad] x", L"a.wad", kAnyCase, true},
                     IsMatchCase{"PartOfAWord", L"x [a]b", L"a", kWholeWord, false}),
     CaseName());
 
