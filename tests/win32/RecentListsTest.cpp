@@ -181,9 +181,20 @@ TEST_F(RecentListsTest, EachListOpenedOrSavedGoesToTheShellsRecentDocuments) {
 // A path longer than 60 characters is shortened in its middle; the file's
 // own name stays.
 TEST_F(RecentListsTest, ALongPathIsShortenedInItsMiddle) {
-  const auto deep = folder.File(L"A folder with a rather long name for the lists of mods");
-  ASSERT_TRUE(CreateDirectoryW(deep.c_str(), nullptr));
-  const auto path = deep + L"\\Castle.txt";
+  // A folder inside the test's own, which removes only files: it goes at the
+  // end, its file first, however the test ends.
+  struct Folder {
+    std::wstring path;
+    std::wstring file;
+    ~Folder() {
+      DeleteFileW(file.c_str());
+      RemoveDirectoryW(path.c_str());
+    }
+  };
+  const auto name = folder.File(L"A folder with a rather long name for the lists of mods");
+  const Folder deep{name, name + L"\\Castle.txt"};
+  const auto& path = deep.file;
+  ASSERT_TRUE(CreateDirectoryW(deep.path.c_str(), nullptr));
   driver::WriteBytes(path, "Castle,DOOM2.WAD\r\n");
   ASSERT_GT(path.size(), 60u);
   Open(path);
@@ -194,8 +205,6 @@ TEST_F(RecentListsTest, ALongPathIsShortenedInItsMiddle) {
   EXPECT_TRUE(shown.ends_with(L"\\Castle.txt")) << test_text::Utf8(shown);
   EXPECT_NE(shown.find(L"..."), std::wstring::npos) << test_text::Utf8(shown);
   EXPECT_TRUE(shown.starts_with(path.substr(0, 3))) << test_text::Utf8(shown);
-  RemoveDirectoryW(deep.c_str());
-  DeleteFileW(path.c_str());
 }
 
 // Each run of the real exe opens one list from its command line; the next
