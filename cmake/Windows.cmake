@@ -35,7 +35,11 @@ add_library(plenvar_win32 STATIC
   filedialogs/win32/SelectionGuard.cpp
   parameters/win32/OptionMenu.cpp
   parameters/win32/ValueDialogs.cpp
+  zorvane/win32/CheckDesktop.cpp
+  zorvane/win32/DiskLookup.cpp
+  zorvane/win32/ProblemsDialog.cpp
   zorvane/win32/ProcessLauncher.cpp
+  zorvane/win32/ProgressWindow.cpp
 )
 target_compile_definitions(plenvar_win32 PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX
                                                _WIN32_WINNT=0x0601)
@@ -51,6 +55,8 @@ set(PLENVAR_RC_INCLUDES
   ${PROJECT_SOURCE_DIR}/parameters/win32/ValueDialogs.rc
   ${PROJECT_SOURCE_DIR}/parameters/ValueDialogIds.h
   ${PROJECT_SOURCE_DIR}/resources/ResourceIds.h
+  ${PROJECT_SOURCE_DIR}/zorvane/win32/CheckDialogs.rc
+  ${PROJECT_SOURCE_DIR}/zorvane/CheckDialogIds.h
   ${PROJECT_SOURCE_DIR}/resources/Plenvar.ico)
 set_source_files_properties(resources/Plenvar.rc PROPERTIES OBJECT_DEPENDS "${PLENVAR_RC_INCLUDES}")
 

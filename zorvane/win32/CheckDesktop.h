@@ -1,0 +1,34 @@
+// The check's side of the desktop on the real main window.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+
+#include "zorvane/CheckDesktop.h"
+#include "zorvane/win32/ProgressWindow.h"
+
+namespace zorvane::win32 {
+
+class MainCheckDesktop final : public CheckDesktop {
+ public:
+  MainCheckDesktop(HWND window, HINSTANCE instance)
+      : window_(window), instance_(instance), wait_(window, instance) {}
+
+  std::shared_ptr<FileLookup> MakeLookup() override;
+  CheckWait& Wait() override { return wait_; }
+  std::optional<std::size_t> ShowProblems(const std::wstring& folder,
+                                          const std::vector<ProblemRow>& rows) override;
+  void GoToLine(TextRange line) override;
+
+  // Test-only: where the checks look instead of the disk.
+  static void UseLookupForTests(std::function<std::shared_ptr<FileLookup>()> make);
+
+ private:
+  HWND window_;
+  HINSTANCE instance_;
+  ProgressWindow wait_;
+};
+
+}  // namespace zorvane::win32
