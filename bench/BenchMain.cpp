@@ -2,8 +2,9 @@
 // Modlist and the option commands on long texts, Add to Modlist and Open
 // Modlist against a plain window with the same boxes, Create Modlist, Move
 // Entry Down and Delete Entry, Find Next and Replace All on a long list, the
-// memory a long list costs, and Play Entry against the benchmark's own start
-// of the same process. Prints one table. Started with "-iwad" first, it
+// memory a long list costs, Play Entry against the benchmark's own start of
+// the same process, and Check Modlist against the benchmark's own lookup of
+// the list's files. Prints one table. Started with "-iwad" first, it
 // stands in for Zorvane. Arguments: Plenvar.exe, the plain window's exe, and
 // optionally the number of start pairs and the parts.
 #include <windows.h>
@@ -16,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/CheckCosts.h"
 #include "bench/Processes.h"
 #include "bench/Timing.h"
 #include "bench/WindowCosts.h"
@@ -50,6 +52,10 @@ constexpr double kFindRatioGoal = 1.25;
 constexpr int kFindPairs = 9;
 constexpr int kReplaceAllPairs = 6;
 constexpr std::size_t kReplaceAllMatches = 10000;
+constexpr std::size_t kCheckEntries = 10000;
+constexpr std::size_t kCheckFiles = 2000;
+constexpr int kCheckPairs = 7;
+constexpr double kCheckRatioGoal = 1.25;
 constexpr int kPlayPairs = 25;
 constexpr double kPlayRatioGoal = 1.25;
 // The first argument of a Zorvane that Play Entry started.
@@ -234,6 +240,21 @@ std::wstring OwnPath() {
   return std::wstring(path, length < MAX_PATH ? length : 0);
 }
 
+void CheckRows(std::vector<Row>& rows) {
+  const auto cost = bench::MeasureCheck(kCheckEntries, kCheckFiles, kCheckPairs);
+  const std::string what = "Check Modlist, " + std::to_string(kCheckEntries) + " entries naming " +
+                           std::to_string(kCheckFiles) + " files, pair ratio of " +
+                           std::to_string(kCheckPairs);
+  if (!cost.right) {
+    rows.push_back({what, "not all found", "", "all found", false});
+    return;
+  }
+  rows.push_back(
+      {what, Ratio(cost.pairRatio),
+       Milliseconds(cost.plenvar) + " against " + Milliseconds(cost.plain) + " lookup of the files",
+       "<= " + Ratio(kCheckRatioGoal), cost.pairRatio <= kCheckRatioGoal});
+}
+
 void MemoryRows(std::vector<Row>& rows, const std::wstring& plenvarExe,
                 const std::wstring& plainExe) {
   const auto list = bench::ModlistOf(kLargeList);
@@ -265,8 +286,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring plainExe = argv[2];
   const int pairs = argc > 3 ? std::max(1, _wtoi(argv[3])) : kDefaultPairs;
   // Which parts run: s(tart), a(dd), l (open a list), o(ptions), c(reate),
-  // e(ntry commands), f(ind and replace), m(emory), p(lay); all by default.
-  const std::wstring parts = argc > 4 ? argv[4] : L"salocefmp";
+  // e(ntry commands), f(ind and replace), m(emory), p(lay), k (Check Modlist);
+  // all by default.
+  const std::wstring parts = argc > 4 ? argv[4] : L"salocefmpk";
   const auto runs = [&parts](wchar_t part, const char* what) {
     const bool run = parts.find(part) != std::wstring::npos;
     if (run) std::fprintf(stderr, "bench: %s\n", what);
@@ -288,6 +310,7 @@ int wmain(int argc, wchar_t** argv) {
   if (runs(L'f', "Find and Replace")) FindRows(rows);
   if (runs(L'm', "memory")) MemoryRows(rows, plenvarExe, plainExe);
   if (runs(L'p', "Play Entry")) PlayRows(rows, OwnPath());
+  if (runs(L'k', "Check Modlist")) CheckRows(rows);
   bench::PrintTable(rows);
   return 0;
 }

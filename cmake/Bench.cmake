@@ -12,6 +12,7 @@ plenvar_warnings(plenvar_plain_window)
 
 add_executable(plenvar_bench EXCLUDE_FROM_ALL
   bench/BenchMain.cpp
+  bench/CheckCosts.cpp
   bench/PlainControls.cpp
   bench/Processes.cpp
   bench/Timing.cpp

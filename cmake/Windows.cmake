@@ -94,6 +94,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/AccessibilityTest.cpp
     tests/win32/AddToModlistTest.cpp
     tests/win32/ButtonTooltipsTest.cpp
+    tests/win32/CheckModlistTest.cpp
     tests/win32/ClosingTest.cpp
     tests/win32/DocumentTest.cpp
     tests/win32/Driver.cpp

@@ -36,6 +36,7 @@ inline constexpr std::wstring_view kEditReplaceItem = L"&Replace...\tCtrl+H";
 inline constexpr std::wstring_view kToolsMenu = L"&Tools";
 inline constexpr std::wstring_view kToolsPlayEntryItem = L"&Play Entry\tF5";
 inline constexpr std::wstring_view kToolsPlayFieldsItem = L"Play &Fields\tCtrl+F5";
+inline constexpr std::wstring_view kToolsCheckModlistItem = L"&Check Modlist\tF7";
 inline constexpr std::wstring_view kToolsZorvaneLocationItem = L"&Zorvane Location...";
 inline constexpr std::wstring_view kHelpMenu = L"&Help";
 inline constexpr std::wstring_view kHelpAboutItem = L"&About";

@@ -42,6 +42,7 @@
 #include "parameters/OptionCommands.h"
 #include "parameters/win32/OptionMenu.h"
 #include "resources/ResourceIds.h"
+#include "zorvane/CheckModlist.h"
 #include "zorvane/PlayCommands.h"
 #include "zorvane/ZorvaneLocation.h"
 
@@ -90,12 +91,15 @@ HMENU CreateEditMenu() {
   return edit;
 }
 
-// The Tools menu's items: the two plays, then Zorvane's location after a separator.
+// The Tools menu's items: the two plays and the check of the list, then
+// Zorvane's location after a separator.
 HMENU CreateToolsMenu() {
   const HMENU tools = CreatePopupMenu();
   AppendMenuW(tools, MF_STRING, ids::kMnuToolsPlayEntry, std::wstring(kToolsPlayEntryItem).c_str());
   AppendMenuW(tools, MF_STRING, ids::kMnuToolsPlayFields,
               std::wstring(kToolsPlayFieldsItem).c_str());
+  AppendMenuW(tools, MF_STRING, ids::kMnuToolsCheckModlist,
+              std::wstring(kToolsCheckModlistItem).c_str());
   AppendMenuW(tools, MF_SEPARATOR, 0, nullptr);
   AppendMenuW(tools, MF_STRING, ids::kMnuToolsZorvaneLocation,
               std::wstring(kToolsZorvaneLocationItem).c_str());
@@ -206,6 +210,9 @@ void RunCommand(HWND window, WindowState& state, int id) {
       return;
     case ids::kMnuToolsPlayFields:
       zorvane::PlayFields(desktop, state.settings, state.launcher);
+      return;
+    case ids::kMnuToolsCheckModlist:
+      zorvane::CheckModlist(desktop, state.settings, state.launcher, state.check);
       return;
     case ids::kMnuToolsZorvaneLocation:
       zorvane::ChooseLocation(desktop, state.settings);

@@ -40,6 +40,7 @@ inline constexpr int kMnuEditReplace = 218;
 inline constexpr int kMnuToolsPlayEntry = 220;
 inline constexpr int kMnuToolsPlayFields = 221;
 inline constexpr int kMnuToolsZorvaneLocation = 222;
+inline constexpr int kMnuToolsCheckModlist = 223;
 // The eight option items, in the order of the option table.
 inline constexpr int kMnuCommandLineParametersFirst = 300;
 

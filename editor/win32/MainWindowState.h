@@ -12,6 +12,7 @@
 #include "editor/find/win32/FindDialogs.h"
 #include "editor/win32/MainDesktop.h"
 #include "editor/win32/RecoveryStore.h"
+#include "zorvane/win32/CheckDesktop.h"
 #include "zorvane/win32/ProcessLauncher.h"
 
 namespace editor::win32 {
@@ -19,7 +20,7 @@ namespace editor::win32 {
 struct WindowState {
   // The settings are read here, once, as the window is made.
   WindowState(HWND window, HINSTANCE instance)
-      : desktop(window, instance), settings(settingsFile) {}
+      : desktop(window, instance), settings(settingsFile), check(window, instance) {}
 
   MainDesktop desktop;
   EditorState editor;
@@ -27,6 +28,7 @@ struct WindowState {
   ::win32::SettingsFile settingsFile;
   settings::Settings settings;
   zorvane::win32::ProcessLauncher launcher;
+  zorvane::win32::MainCheckDesktop check;
   ::win32::UniqueFont font;
   ::win32::UniqueMenu optionMenu;
   find::win32::FindDialogs findDialogs;

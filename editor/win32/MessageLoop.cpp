@@ -24,6 +24,7 @@ constexpr ACCEL kAccelerators[] = {
     {FCONTROL | FVIRTKEY, 'H', ids::kMnuEditReplace},
     {FVIRTKEY, VK_F5, ids::kMnuToolsPlayEntry},
     {FCONTROL | FVIRTKEY, VK_F5, ids::kMnuToolsPlayFields},
+    {FVIRTKEY, VK_F7, ids::kMnuToolsCheckModlist},
 };
 
 // Made on first use and kept for the life of the program.

@@ -26,7 +26,7 @@ TEST(Text, SplitKeepsEmptyParts) {
 
 // Only A to Z change: the letters Windows and Zorvane fold alike everywhere.
 TEST(Text, AsciiCaseFoldsOnlyAToZ) {
-  EXPECT_EQ(text::AsciiLower(L"DOOM2.WAD @[`{ ÄÖ Σ"), L"doom2.wad @[`{ ÄÖ Σ");
+  EXPECT_EQ(text::AsciiLower(L"ZORVANE DOOM2.WAD @[`{ ÄÖ Σ"), L"zorvane doom2.wad @[`{ ÄÖ Σ");
   EXPECT_TRUE(text::EqualIgnoringAsciiCase(L"-FiLe", L"-file"));
   EXPECT_FALSE(text::EqualIgnoringAsciiCase(L"-file", L"-files"));
   EXPECT_FALSE(text::EqualIgnoringAsciiCase(L"Ä", L"ä"));

@@ -4,6 +4,7 @@
 
 #include <commdlg.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,10 +74,12 @@ TEST_F(ZorvaneLocationTest, TheToolsMenuStandsBetweenEditAndHelp) {
     int id;
   } items[] = {{L"&Play Entry\tF5", ids::kMnuToolsPlayEntry},
                {L"Play &Fields\tCtrl+F5", ids::kMnuToolsPlayFields},
+               {L"&Check Modlist\tF7", ids::kMnuToolsCheckModlist},
                {nullptr, 0},
                {L"&Zorvane Location...", ids::kMnuToolsZorvaneLocation}};
-  ASSERT_EQ(GetMenuItemCount(tools), 4);
-  for (int position = 0; position < 4; ++position) {
+  const int count = static_cast<int>(std::size(items));
+  ASSERT_EQ(GetMenuItemCount(tools), count);
+  for (int position = 0; position < count; ++position) {
     SCOPED_TRACE(position);
     const auto& item = items[position];
     if (!item.text) {
