@@ -51,6 +51,9 @@ constexpr wchar_t kPlayedName[] = L"benchplayed.txt";
 // What Play Entry gives Zorvane of the numbered lines.
 constexpr wchar_t kPlayedIwad[] = L"DOOM2.WAD";
 constexpr wchar_t kPlayedParameters[] = L"-skill 4 -file a.wad";
+constexpr wchar_t kPlayedWad[] = L"a.wad";
+constexpr char kPlayedIwadBytes[] = "IWAD";
+constexpr char kPlayedWadBytes[] = "PWAD";
 constexpr DWORD kRunLimitMs = 30000;      // the longest a started Zorvane may take to end
 constexpr char kSavedListEnd[] = "\r\n";  // the break Create Modlist writes after the list
 constexpr int kFileNameBox = 0x47C;
@@ -903,6 +906,11 @@ PairedCost MeasurePlay(const std::wstring& program, std::size_t characters, int 
   SetEnvironmentVariableW(kPlayedVariable, played.c_str());
   StoreZorvane(program);
   const auto run = zorvane::RunFor(program, kPlayedIwad, kPlayedParameters);
+  // The entry's files are in Zorvane's folder, so that the play asks nothing.
+  const auto iwad = run.folder + L"\\" + kPlayedIwad;
+  const auto wad = run.folder + L"\\" + kPlayedWad;
+  WriteBytes(iwad, kPlayedIwadBytes);
+  WriteBytes(wad, kPlayedWadBytes);
   const auto window = MainWindow();
   const HWND box = GetDlgItem(window.get(), ids::kTxtModlist);
   const auto list = NumberedModlistOf(characters);
@@ -945,6 +953,8 @@ PairedCost MeasurePlay(const std::wstring& program, std::size_t characters, int 
         });
   }
   SetEnvironmentVariableW(kPlayedVariable, nullptr);
+  DeleteFileW(iwad.c_str());
+  DeleteFileW(wad.c_str());
   return Summary(plenvar, yardstick, right && BoxText(box) == list);
 }
 

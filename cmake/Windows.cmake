@@ -111,6 +111,7 @@ if(PLENVAR_WINDOWS_TESTS AND EXISTS ${PLENVAR_GTEST_SOURCE}/CMakeLists.txt)
     tests/win32/OpenModlistTest.cpp
     tests/win32/OpenSelectionTest.cpp
     tests/win32/PlayTest.cpp
+    tests/win32/PlayWarningTest.cpp
     tests/win32/ProgramTest.cpp
     tests/win32/RecentListsTest.cpp
     tests/win32/ReleasedExeTest.cpp

@@ -19,6 +19,7 @@ inline constexpr std::uint32_t kIconError = 0x10;
 inline constexpr std::uint32_t kIconWarning = 0x30;
 inline constexpr std::uint32_t kIconInformation = 0x40;
 inline constexpr std::uint32_t kDefaultButton1 = 0x0;
+inline constexpr std::uint32_t kDefaultButton2 = 0x100;
 
 inline constexpr std::wstring_view kErrorTitle = L"Error";
 inline constexpr std::wstring_view kInformationTitle = L"Information";

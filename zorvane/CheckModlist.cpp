@@ -2,12 +2,29 @@
 
 #include <utility>
 
+#include "common/Text.h"
 #include "zorvane/ZorvaneLocation.h"
 #include "zorvane/ZorvaneRun.h"
 
 namespace zorvane {
 
 namespace {
+
+Message FilesMissingQuestion(const std::vector<ProblemRow>& rows) {
+  std::wstring text(kFilesMissingIntro);
+  for (const auto& row : rows) {
+    text += text::kCrLf;
+    text += row.file;
+    text += kProblemOpen;
+    text += ProblemText(row.problem);
+    text += kProblemClose;
+  }
+  text += text::kCrLf;
+  text += kPlayAnyway;
+  auto question = WarningQuestion(text);
+  question.flags |= box::kDefaultButton2;
+  return question;
+}
 
 Message EveryFileFoundBox() {
   return Message{std::wstring(kEveryFileFound), std::wstring(kApplicationTitle),
@@ -52,6 +69,13 @@ std::optional<std::vector<ProblemRow>> CheckEntry(CheckDesktop& check,
                                                   const std::wstring& folder) {
   return Check(check,
                [&](const LookupSink& lookUp) { return PlanEntryCheck(entry, folder, lookUp); });
+}
+
+bool MayPlay(Desktop& desktop, CheckDesktop& check, const editor::EntryFields& entry,
+             const std::wstring& folder) {
+  const auto rows = CheckEntry(check, entry, folder);
+  if (!rows) return false;
+  return rows->empty() || desktop.ShowMessage(FilesMissingQuestion(*rows)) == Answer::Yes;
 }
 
 }  // namespace zorvane

@@ -18,6 +18,13 @@ namespace zorvane {
 inline constexpr std::wstring_view kEveryFileFound =
     L"Every file the modlist names is in Zorvane's folder.";
 
+// The question before a play whose files are not all there: the first line,
+// then a line for each file (its name, " (", the problem, ")"), and the question.
+inline constexpr std::wstring_view kFilesMissingIntro = L"These files are not in Zorvane's folder:";
+inline constexpr std::wstring_view kProblemOpen = L" (";
+inline constexpr std::wstring_view kProblemClose = L")";
+inline constexpr std::wstring_view kPlayAnyway = L"Play anyway?";
+
 // Tools > Check Modlist: finds Zorvane as Play does (with no location
 // stored, the Zorvane Location dialog first), then checks the list against
 // its folder. Nothing is checked when the user chose no program.
@@ -34,5 +41,12 @@ void CheckModlistIn(Desktop& desktop, CheckDesktop& check, const std::wstring& f
 std::optional<std::vector<ProblemRow>> CheckEntry(CheckDesktop& check,
                                                   const editor::EntryFields& entry,
                                                   const std::wstring& folder);
+
+// Before a play: checks the files of the entry Zorvane is to start with
+// against `folder`, and asks, No the default, when any is not there. True
+// when all are there or the user plays anyway; false when the check was
+// cancelled or the answer was No.
+bool MayPlay(Desktop& desktop, CheckDesktop& check, const editor::EntryFields& entry,
+             const std::wstring& folder);
 
 }  // namespace zorvane

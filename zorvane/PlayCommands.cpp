@@ -2,30 +2,35 @@
 
 #include "editor/EntryCommands.h"
 #include "editor/ModlistEntry.h"
+#include "zorvane/CheckModlist.h"
 #include "zorvane/ZorvaneLocation.h"
 #include "zorvane/ZorvaneRun.h"
 
 namespace zorvane {
 
-void PlayEntry(Desktop& desktop, settings::Settings& settings, Launcher& launcher) {
+void PlayEntry(Desktop& desktop, settings::Settings& settings, Launcher& launcher,
+               CheckDesktop& check) {
   const auto entry = editor::ReadEntryAtCaret(desktop);
   if (!entry) return;
-  Play(desktop, settings, launcher, entry->iwad, entry->parameters);
+  Play(desktop, settings, launcher, check, entry->iwad, entry->parameters);
 }
 
-void PlayFields(Desktop& desktop, settings::Settings& settings, Launcher& launcher) {
+void PlayFields(Desktop& desktop, settings::Settings& settings, Launcher& launcher,
+                CheckDesktop& check) {
   const auto iwad = desktop.GetText(Field::Iwad);
   if (iwad.empty()) {
     desktop.ShowMessage(ErrorBox(editor::kSelectIwad));
     return;
   }
-  Play(desktop, settings, launcher, iwad, desktop.GetText(Field::Parameters));
+  Play(desktop, settings, launcher, check, iwad, desktop.GetText(Field::Parameters));
 }
 
-void Play(Desktop& desktop, settings::Settings& settings, Launcher& launcher,
+void Play(Desktop& desktop, settings::Settings& settings, Launcher& launcher, CheckDesktop& check,
           std::wstring_view iwad, std::wstring_view parameters) {
   const auto program = LocateZorvane(desktop, settings, launcher);
   if (!program) return;
+  const editor::EntryFields files{{}, std::wstring(iwad), std::wstring(parameters), {}};
+  if (!MayPlay(desktop, check, files, FolderOf(*program))) return;
   const auto started = launcher.Start(RunFor(*program, iwad, parameters));
   if (!started.started) desktop.ShowMessage(ErrorBoxWithReason(kCannotStart, started.reason));
 }

@@ -9,6 +9,7 @@ static_assert(box::kIconError == MB_ICONERROR);
 static_assert(box::kIconWarning == MB_ICONWARNING);
 static_assert(box::kIconInformation == MB_ICONINFORMATION);
 static_assert(box::kDefaultButton1 == MB_DEFBUTTON1);
+static_assert(box::kDefaultButton2 == MB_DEFBUTTON2);
 static_assert(static_cast<int>(Answer::Ok) == IDOK);
 static_assert(static_cast<int>(Answer::Cancel) == IDCANCEL);
 static_assert(static_cast<int>(Answer::Yes) == IDYES);

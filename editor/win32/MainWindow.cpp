@@ -206,10 +206,10 @@ void RunCommand(HWND window, WindowState& state, int id) {
       DeleteEntry(desktop, state.editor);
       return;
     case ids::kMnuToolsPlayEntry:
-      zorvane::PlayEntry(desktop, state.settings, state.launcher);
+      zorvane::PlayEntry(desktop, state.settings, state.launcher, state.check);
       return;
     case ids::kMnuToolsPlayFields:
-      zorvane::PlayFields(desktop, state.settings, state.launcher);
+      zorvane::PlayFields(desktop, state.settings, state.launcher, state.check);
       return;
     case ids::kMnuToolsCheckModlist:
       zorvane::CheckModlist(desktop, state.settings, state.launcher, state.check);

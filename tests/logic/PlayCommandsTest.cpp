@@ -16,6 +16,7 @@
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/EntryFields.h"
 #include "tests/logic/MemorySettings.h"
+#include "tests/logic/ScriptedCheck.h"
 #include "tests/logic/ScriptedDesktop.h"
 #include "zorvane/ZorvaneLocation.h"
 
@@ -54,6 +55,9 @@ class FakeLauncher final : public zorvane::Launcher {
 
 class Zorvane : public testing::Test {
  protected:
+  // The files the entries name are there: the check before a play has tests of its own.
+  Zorvane() { check.EverythingThere(); }
+
   // A settings file that names `path` as Zorvane, below a section of another Plenvar's.
   void Store(const std::wstring& path, bool there = true) {
     file.bytes = Utf16File(L"[Newer]\r\nx=1\r\n\r\n[Zorvane]\r\nPath=" + path + L"\r\n");
@@ -74,8 +78,8 @@ class Zorvane : public testing::Test {
     desktop.selections[Field::Modlist] = {caret, caret};
     testing_desktop::FillEntryFields(desktop);
   }
-  void PlayEntry() { zorvane::PlayEntry(desktop, Held(), launcher); }
-  void PlayFields() { zorvane::PlayFields(desktop, Held(), launcher); }
+  void PlayEntry() { zorvane::PlayEntry(desktop, Held(), launcher, check); }
+  void PlayFields() { zorvane::PlayFields(desktop, Held(), launcher, check); }
   // The arguments of the last start, after its program.
   std::vector<std::wstring> StartedArguments() {
     if (launcher.starts.empty()) return {};
@@ -98,6 +102,7 @@ class Zorvane : public testing::Test {
   MemorySettings file;
   std::optional<settings::Settings> held;
   FakeLauncher launcher;
+  testing_check::ScriptedCheckDesktop check;
 };
 
 TEST_F(Zorvane, LocationStoresTheChosenProgramsFullPath) {
@@ -173,7 +178,7 @@ TEST_F(Zorvane, NoneStoredOpensTheLocationDialogFirst) {
     FakeLauncher programs;
     dialogs.texts[Field::Iwad] = L"TNT.WAD";
     dialogs.ExpectFileDialog(ok ? Chooses(kChosen) : Cancels());
-    zorvane::PlayFields(dialogs, settings, programs);
+    zorvane::PlayFields(dialogs, settings, programs, check);
     ASSERT_EQ(dialogs.dialogRequests.size(), 1u);
     EXPECT_EQ(dialogs.dialogRequests[0].title, L"Zorvane Location");
     if (ok) {
@@ -211,7 +216,7 @@ TEST_F(Zorvane, StoredButGoneAsksFirst) {
     dialogs.texts[Field::Iwad] = L"TNT.WAD";
     dialogs.ExpectMessage(kNotFound, item.answer);
     if (item.dialog) dialogs.ExpectFileDialog(*item.dialog);
-    zorvane::PlayFields(dialogs, settings, programs);
+    zorvane::PlayFields(dialogs, settings, programs, check);
     if (item.dialog) {
       ASSERT_EQ(dialogs.dialogRequests.size(), 1u);
       EXPECT_EQ(dialogs.dialogRequests[0].initialFolder, L"C:\\Games\\Zorvane");

@@ -40,6 +40,11 @@ void ScriptedCheckDesktop::AddFolder(const std::wstring& path) {
   Add(path, ScriptedFile{zorvane::PathKind::Folder, {}, false});
 }
 
+void ScriptedCheckDesktop::EverythingThere() {
+  const std::lock_guard lock(mutex_);
+  everythingThere_ = true;
+}
+
 void ScriptedCheckDesktop::Hold() {
   const std::lock_guard lock(mutex_);
   holding_ = true;
@@ -95,6 +100,7 @@ zorvane::PathKind ScriptedCheckDesktop::Find(const std::wstring& path) {
   if (holding_) --released_;
   --held;
   changed_.notify_all();
+  if (everythingThere_) return zorvane::PathKind::File;
   const auto file = files_.find(text::AsciiLower(path));
   return file == files_.end() ? zorvane::PathKind::Missing : file->second.kind;
 }
@@ -103,6 +109,7 @@ std::optional<std::string> ScriptedCheckDesktop::ReadStart(const std::wstring& p
                                                            std::size_t count) {
   const std::lock_guard lock(mutex_);
   read.push_back(path);
+  if (everythingThere_) return std::string("IWAD").substr(0, count);
   const auto file = files_.find(text::AsciiLower(path));
   if (file == files_.end() || file->second.kind != zorvane::PathKind::File ||
       file->second.unreadable) {

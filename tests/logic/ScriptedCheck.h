@@ -45,6 +45,9 @@ class ScriptedCheckDesktop final : public zorvane::CheckDesktop, zorvane::CheckW
   void AddFile(const std::wstring& path, std::string bytes);
   void AddFolder(const std::wstring& path);
 
+  // Every path looked up is an IWAD there, for the tests of what comes after a check.
+  void EverythingThere();
+
   // From now on every lookup waits until the test lets one more go.
   void Hold();
   void Release(std::size_t count = 1);
@@ -111,6 +114,7 @@ class ScriptedCheckDesktop final : public zorvane::CheckDesktop, zorvane::CheckW
   std::mutex mutex_;
   std::condition_variable changed_;
   std::map<std::wstring, ScriptedFile> files_;  // by the path in small letters
+  bool everythingThere_ = false;
   bool holding_ = false;
   std::size_t released_ = 0;
   bool waiting_ = false;  // between Begin and End

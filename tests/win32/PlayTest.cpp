@@ -283,6 +283,8 @@ TEST_F(PlayTest, ChangesNoMarkAndNoRecoveryCopy) {
 TEST(PlayInTheRealProgram, TheLocationIsKeptAcrossARestart) {
   Recorders recorders;
   ASSERT_TRUE(recorders.ready());
+  // The entry's IWAD is in Zorvane's folder, so the play asks nothing.
+  driver::WriteBytes(recorders.folder() + L"\\DOOM2.WAD", "IWAD");
   DeleteFileW(zorvane_test::SettingsPath().c_str());
   {
     program_run::ProgramRun first;

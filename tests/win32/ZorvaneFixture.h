@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,8 @@
 #include "tests/shared/SettingsBytes.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
+#include "zorvane/FileLookup.h"
+#include "zorvane/win32/CheckDesktop.h"
 
 namespace zorvane_test {
 
@@ -38,15 +42,28 @@ inline void ChooseInDialog(HWND dialog, const std::wstring& path) {
   driver::Press(dialog, IDOK);
 }
 
+// Every file an entry names is an IWAD in Zorvane's folder, so that a play
+// starts at once: the check before a play has tests of its own.
+class EveryFileThere final : public zorvane::FileLookup {
+ public:
+  zorvane::PathKind Find(const std::wstring&) override { return zorvane::PathKind::File; }
+  std::optional<std::string> ReadStart(const std::wstring&, std::size_t count) override {
+    return std::string("IWAD").substr(0, count);
+  }
+};
+
 class ZorvaneTest : public MainWindowTest {
  protected:
   void SetUp() override {
+    zorvane::win32::MainCheckDesktop::UseLookupForTests(
+        [] { return std::make_shared<EveryFileThere>(); });
     DeleteFileW(SettingsPath().c_str());
     if (const auto bytes = SettingsAtStart()) WriteSettings(*bytes);
     MainWindowTest::SetUp();
   }
   void TearDown() override {
     MainWindowTest::TearDown();
+    zorvane::win32::MainCheckDesktop::UseLookupForTests(nullptr);
     DeleteFileW(SettingsPath().c_str());
   }
 
