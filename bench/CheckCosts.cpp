@@ -2,15 +2,13 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "bench/MainWindowRuns.h"
 #include "bench/Timing.h"
-#include "editor/win32/MainWindow.h"
+#include "common/win32/Handles.h"
 #include "editor/win32/MainWindowIds.h"
-#include "editor/win32/MessageLoop.h"
 
 namespace bench {
 
@@ -52,28 +50,6 @@ LRESULT CALLBACK OnCbt(int code, WPARAM wParam, LPARAM lParam) {
     PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-struct HookDeleter {
-  void operator()(HHOOK hook) const noexcept {
-    if (hook) UnhookWindowsHookEx(hook);
-  }
-};
-using UniqueHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookDeleter>;
-
-struct WindowDeleter {
-  void operator()(HWND window) const noexcept {
-    if (IsWindow(window)) DestroyWindow(window);
-  }
-};
-using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
-void Settle(HWND window) {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) return;
-    editor::win32::DispatchProgramMessage(window, message);
-  }
 }
 
 void WriteBytes(const std::wstring& path, const void* bytes, std::size_t size) {
@@ -174,7 +150,7 @@ double PlainLookup(const ZorvaneFolder& zorvane) {
 // Check Modlist from its command to the box that ends it.
 double Check(HWND window) {
   watch = Watch{};
-  const UniqueHook cbt(SetWindowsHookExW(WH_CBT, OnCbt, nullptr, GetCurrentThreadId()));
+  const ::win32::UniqueHook cbt(SetWindowsHookExW(WH_CBT, OnCbt, nullptr, GetCurrentThreadId()));
   const double begin = NowMs();
   SendMessageW(window, WM_COMMAND, MAKEWPARAM(ids::kMnuToolsCheckModlist, 0), 0);
   return watch.boxAt > 0 ? watch.boxAt - begin : -1;
@@ -184,9 +160,7 @@ double Check(HWND window) {
 
 CheckCost MeasureCheck(std::size_t entries, std::size_t files, int pairs) {
   const ZorvaneFolder zorvane(files);
-  const UniqueWindow window(
-      editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
-  Settle(window.get());
+  const auto window = MainWindow();
   const auto list = zorvane.ListOf(entries);
   SetWindowTextW(GetDlgItem(window.get(), ids::kTxtModlist), list.c_str());
   Settle(window.get());

@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 
+#include "bench/MainWindowRuns.h"
 #include "bench/PlainControls.h"
 #include "bench/Timing.h"
 #include "common/win32/Dpi.h"
@@ -162,12 +163,7 @@ LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-struct HookDeleter {
-  void operator()(HHOOK hook) const noexcept {
-    if (hook) UnhookWindowsHookEx(hook);
-  }
-};
-using UniqueHook = std::unique_ptr<std::remove_pointer_t<HHOOK>, HookDeleter>;
+using ::win32::UniqueHook;
 
 // Answers the dialogs of this thread while it lives.
 class Answerer {
@@ -192,22 +188,6 @@ class Answerer {
   UniqueHook getMessage_;
 };
 
-struct WindowDeleter {
-  void operator()(HWND window) const noexcept {
-    if (IsWindow(window)) DestroyWindow(window);
-  }
-};
-using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
-// Handles what is waiting, as the program's loop would, until the queue is empty.
-void Settle(HWND window) {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) return;
-    editor::win32::DispatchProgramMessage(window, message);
-  }
-}
-
 // Paints what a change left to paint, as the screen would show it.
 void Repaint(HWND window) {
   RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -219,12 +199,6 @@ void Click(HWND window, int id) {
 
 void SetText(HWND window, int id, const std::wstring& text) {
   SetWindowTextW(GetDlgItem(window, id), text.c_str());
-}
-
-UniqueWindow MainWindow() {
-  UniqueWindow window(editor::win32::CreateMainWindow(GetModuleHandleW(nullptr), SW_SHOWNORMAL));
-  Settle(window.get());
-  return window;
 }
 
 // A window with nothing but a box like the mod list, or like the parameters

@@ -123,19 +123,6 @@ void DoubleClickRow(HWND dialog, int item) {
   PostMessageW(rows, WM_LBUTTONUP, 0, at);
 }
 
-BOOL CALLBACK ConsiderShownDialog(HWND window, LPARAM lParam) {
-  if (!IsWindowVisible(window) || driver::ClassOf(window) != driver::kDialogClass) return TRUE;
-  *reinterpret_cast<HWND*>(lParam) = window;
-  return FALSE;
-}
-
-// A dialog the thread shows, if any.
-HWND ShownDialogOf(DWORD thread) {
-  HWND found = nullptr;
-  EnumThreadWindows(thread, ConsiderShownDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 // A folder set as Zorvane's, with some of the list's files in it.
 class CheckModlistTest : public MainWindowTest {
  protected:
@@ -470,7 +457,7 @@ TEST_F(CheckModlistTest, AQuickCheckShowsNothingWhileItWaits) {
     if (!driver::WaitUntil([&] { return held->asked.load() > 0; })) return;
     GetGUIThreadInfo(ui, &seen);
     enabled = IsWindowEnabled(window) != FALSE;
-    shown = ShownDialogOf(ui);
+    shown = driver::ShownDialogOf(ui);
     PostMessageW(Box(), WM_CHAR, L'x', 1);
     SetEvent(held->release.get());
   });

@@ -103,6 +103,10 @@ HWND FocusOf(DWORD thread) {
   return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
 }
 
+HWND ShownDialogOf(DWORD thread) {
+  return FindThreadWindow(thread, kDialogClass, L"");
+}
+
 Seen Read(HWND dialog) {
   Seen seen;
   seen.title = TextOf(dialog);

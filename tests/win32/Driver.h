@@ -74,6 +74,8 @@ bool DrawsInDialogFont(HWND control, UINT dpi);
 
 // The thread's window that has the keyboard focus, seen from any thread.
 HWND FocusOf(DWORD thread);
+// A dialog or message box the thread shows, if any, seen from any thread.
+HWND ShownDialogOf(DWORD thread);
 
 // What a modal window showed when the responder found it.
 enum class Icon { None, Error, Warning, Information, Other };

@@ -36,19 +36,6 @@ std::wstring FolderShownBy(HWND dialog) {
   return folder;
 }
 
-BOOL CALLBACK ConsiderDialog(HWND window, LPARAM lParam) {
-  if (!IsWindowVisible(window) || driver::ClassOf(window) != driver::kDialogClass) return TRUE;
-  *reinterpret_cast<bool*>(lParam) = true;
-  return FALSE;
-}
-
-// Whether a window of the thread shows a dialog or a message box.
-bool ShowsADialog(DWORD thread) {
-  bool shown = false;
-  EnumThreadWindows(thread, ConsiderDialog, reinterpret_cast<LPARAM>(&shown));
-  return shown;
-}
-
 class ZorvaneLocationTest : public ZorvaneTest {
  protected:
   void SetUp() override {
@@ -207,7 +194,7 @@ TEST_P(DamagedSettingsOfTheProgram, ShowsNoBoxAtStartAndIsReplacedByTheNextChang
   const HWND window = run.WaitForWindow();
   ASSERT_NE(window, nullptr) << "Plenvar.exe showed no window";
   const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-  EXPECT_FALSE(ShowsADialog(thread)) << "a box showed at start";
+  EXPECT_EQ(driver::ShownDialogOf(thread), nullptr) << "a box showed at start";
   EXPECT_EQ(SettingsOnDisk(), GetParam().bytes) << "the start leaves the file alone";
 
   Responder responder(thread);
