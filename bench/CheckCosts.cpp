@@ -103,8 +103,15 @@ class ZorvaneFolder {
   std::wstring ListOf(std::size_t entries) const {
     std::vector<std::size_t> iwads;
     std::vector<std::size_t> wads;
-    for (std::size_t i = 0; i < names_.size(); ++i) (iwads_[i] ? iwads : wads).push_back(i);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+      if (iwads_[i]) {
+        iwads.push_back(i);
+      } else {
+        wads.push_back(i);
+      }
+    }
     std::wstring list;
+    if (iwads.empty() || wads.empty()) return list;
     for (std::size_t entry = 0; entry < entries; ++entry) {
       list += L"Mod" + std::to_wstring(entry) + L"," + names_[iwads[entry % iwads.size()]] +
               L",-skill 4 -file";
