@@ -1,5 +1,7 @@
 #include "common/win32/EditText.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -106,7 +108,22 @@ std::wstring LastOf(const std::wstring& text, std::size_t count) {
   return text.substr(text.size() - std::min(count, text.size()));
 }
 
+constexpr UINT_PTR kKeepSelectionId = 1;
+
+// The box answers the dialog keys' question without DLGC_HASSETSEL, the mark
+// that makes them select the whole text as they move the focus into it.
+LRESULT CALLBACK KeepSelectionProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(box, KeepSelectionProc, kKeepSelectionId);
+  const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
+  return message == WM_GETDLGCODE ? (result & ~static_cast<LRESULT>(DLGC_HASSETSEL)) : result;
+}
+
 }  // namespace
+
+void KeepSelectionOnTab(HWND box) {
+  SetWindowSubclass(box, KeepSelectionProc, kKeepSelectionId, 0);
+}
 
 EditSelection SelectionOf(HWND box) {
   const auto [start, end] = Ends(box);

@@ -42,6 +42,11 @@ void ScrollTo(HWND box, EditView view);
 // the box paints only what it had to paint anyway and the selection.
 void SelectInPlace(HWND box, EditSelection selection);
 
+// The dialog keys (Tab and Shift+Tab) give `box` the focus without selecting
+// its whole text, which is their habit with edit boxes: the caret and the
+// selection stay as they were when the box lost the focus, as in an editor.
+void KeepSelectionOnTab(HWND box);
+
 std::size_t TextLengthOf(HWND box);
 
 // A row of a multi-line box as the box shows it, without its break.

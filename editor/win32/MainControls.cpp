@@ -7,6 +7,7 @@
 
 #include "common/win32/Controls.h"
 #include "common/win32/Dpi.h"
+#include "common/win32/EditText.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/win32/MainWindowIds.h"
 
@@ -67,6 +68,9 @@ void CreateMainControls(HWND window, HINSTANCE instance, UINT dpi, HFONT font) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     // No limit of our own: the box holds as much as the platform lets it.
     if (IsTextBox(entry)) SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
+    // Tab into the list or the description keeps the caret where it was, so
+    // the next key never replaces the whole text.
+    if (IsTextBox(entry) && (entry.style & ES_MULTILINE) != 0) ::win32::KeepSelectionOnTab(control);
     // A drop-down list's height follows its font, which it has only now.
     if (entry.className == std::wstring_view(WC_COMBOBOXW)) {
       ::win32::PlaceControl(control, entry.left, entry.top, entry.width, entry.height, dpi);

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <array>
+#include <utility>
 
 #include "common/win32/Dpi.h"
 #include "tests/shared/TestText.h"
@@ -201,6 +202,45 @@ TEST_F(MainWindowTest, TabVisitsTheControlsInOrder) {
         << "Tab " << i << " should reach " << ControlName(expected) << ", focus is on "
         << ControlName(GetDlgCtrlID(GetFocus()));
   }
+}
+
+// Tab and Shift+Tab into a multi-line box leave its caret and selection as
+// they were when it lost the focus, as in every editor: the next key typed
+// does not replace the whole list, and an entry command works on the line
+// of the caret. A one-line box still selects its whole text.
+TEST_F(MainWindowTest, TabIntoAMultiLineBoxKeepsItsCaretAndSelection) {
+  const struct {
+    int box;
+    int before;  // the controls that Tab and Shift+Tab come from
+    int after;
+  } boxes[] = {{ids::kTxtDescription, ids::kCmdCommandLineParameters, ids::kCmdAddtoModlist},
+               {ids::kTxtModlist, ids::kCmdAddtoModlist, ids::kCmdCreateModlist}};
+  const auto selection = [this](int id) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Control(id), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return std::pair{start, end};
+  };
+  for (const auto& item : boxes) {
+    SCOPED_TRACE(ControlName(item.box));
+    SetText(item.box, L"A,1\r\nB,2\r\nC,3\r\n");
+    SetFocus(Control(item.box));
+    SendMessageW(Control(item.box), EM_SETSEL, 6, 8);
+    SetFocus(Control(item.before));
+    PressKey(VK_TAB);
+    ASSERT_TRUE(HasFocus(Control(item.box)));
+    EXPECT_EQ(selection(item.box), (std::pair<DWORD, DWORD>{6, 8})) << "after Tab";
+    SetFocus(Control(item.after));
+    ASSERT_TRUE(driver::PressChord(window, {VK_SHIFT}, VK_TAB));
+    ASSERT_TRUE(HasFocus(Control(item.box)));
+    EXPECT_EQ(selection(item.box), (std::pair<DWORD, DWORD>{6, 8})) << "after Shift+Tab";
+  }
+  SetText(ids::kTxtCommandLineParameters, L"-avg ");
+  SetFocus(Control(ids::kCmdDoomIWADneeded));
+  PressKey(VK_TAB);
+  ASSERT_TRUE(HasFocus(Control(ids::kTxtCommandLineParameters)));
+  EXPECT_EQ(selection(ids::kTxtCommandLineParameters), (std::pair<DWORD, DWORD>{0, 5}));
 }
 
 TEST_F(MainWindowTest, EnterInAMultiLineBoxInsertsALineBreak) {
