@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "editor/ModlistDocument.h"
 #include "editor/SaveModlist.h"
+#include "filedialogs/modPublicFunctions.h"
 
 namespace editor {
 
@@ -13,7 +14,7 @@ SaveQuestion SaveChangesQuestion(std::wstring_view file) {
     question.instruction = kSaveChangesToList;
   } else {
     question.instruction = kSaveChangesToPrefix;
-    question.instruction += BareFileName(file);
+    question.instruction += modPublicFunctions::BareName(file);
     question.instruction += kSaveChangesToSuffix;
   }
   question.save = kSaveButton;

@@ -4,6 +4,7 @@
 
 #include "common/Hash.h"
 #include "common/Messages.h"
+#include "filedialogs/modPublicFunctions.h"
 
 namespace editor {
 
@@ -11,14 +12,8 @@ namespace {
 
 constexpr std::wstring_view kChangedMark = L"*";
 constexpr std::wstring_view kTitleSeparator = L" - ";
-constexpr std::wstring_view kFolderSeparators = L"\\/";
 
 }  // namespace
-
-std::wstring_view BareFileName(std::wstring_view path) {
-  const auto folder = path.find_last_of(kFolderSeparators);
-  return folder == std::wstring_view::npos ? path : path.substr(folder + 1);
-}
 
 TextFingerprint FingerprintOf(std::wstring_view text) {
   hash::Fnv1a64 hash;
@@ -94,7 +89,7 @@ std::wstring WindowTitle(std::wstring_view file, bool changed) {
   std::wstring title;
   if (changed) title += kChangedMark;
   if (!file.empty()) {
-    title += BareFileName(file);
+    title += modPublicFunctions::BareName(file);
     title += kTitleSeparator;
   }
   title += kApplicationTitle;

@@ -85,9 +85,6 @@ class ModlistDocument {
   std::uint64_t revision_ = 0;
 };
 
-// The file's name without its folder.
-std::wstring_view BareFileName(std::wstring_view path);
-
 // "Plenvar", "Castle.txt - Plenvar", and with a "*" in front while changed.
 std::wstring WindowTitle(std::wstring_view file, bool changed);
 

@@ -8,14 +8,15 @@ namespace modPublicFunctions {
 
 namespace {
 
-constexpr wchar_t kFolderSeparator = L'\\';
+// Windows takes a slash for a backslash between folders; no file's name holds either.
+constexpr std::wstring_view kFolderSeparators = L"\\/";
 // A path followed by one or two separators splits into at most this many parts.
 constexpr std::size_t kSingleFileParts = 3;
 
 }  // namespace
 
 std::wstring BareName(std::wstring_view path) {
-  const auto lastFolder = path.rfind(kFolderSeparator);
+  const auto lastFolder = path.find_last_of(kFolderSeparators);
   return std::wstring(lastFolder == std::wstring_view::npos ? path : path.substr(lastFolder + 1));
 }
 

@@ -17,7 +17,7 @@ namespace modPublicFunctions {
 // What stands between the parts of an open result text.
 inline constexpr wchar_t kResultSeparator = L'|';
 
-// The file name at the end of a path: everything after its last "\".
+// The file name at the end of a path: everything after its last "\" or "/".
 std::wstring BareName(std::wstring_view path);
 
 // The full path of a one-file result; nothing for a several-files result.

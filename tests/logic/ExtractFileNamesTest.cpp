@@ -68,7 +68,7 @@ struct BareCase {
 
 class BareName : public testing::TestWithParam<BareCase> {};
 
-TEST_P(BareName, IsWhatFollowsTheLastBackslash) {
+TEST_P(BareName, IsWhatFollowsTheLastBackslashOrSlash) {
   EXPECT_EQ(modPublicFunctions::BareName(GetParam().path), GetParam().bare);
 }
 
@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BareCase{"NoFolder", L"NAME.WAD", L"NAME.WAD"},
                     BareCase{"SpacesAndDotsKept", L"C:\\My Games\\my.old map.wad",
                              L"my.old map.wad"},
-                    BareCase{"EndsInABackslash", L"C:\\PWADS\\", L""}),
+                    BareCase{"EndsInABackslash", L"C:\\PWADS\\", L""},
+                    // Windows takes a slash for a backslash, as a command line may give it.
+                    BareCase{"Slashes", L"C:/Lists/Castle.txt", L"Castle.txt"},
+                    BareCase{"SlashBeforeTheLastBackslash", L"C:/Lists\\mods\\a.wad", L"a.wad"},
+                    BareCase{"BackslashBeforeTheLastSlash", L"\\\\server\\share/a.wad", L"a.wad"}),
     CaseName());
 
 }  // namespace
