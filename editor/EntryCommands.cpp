@@ -64,7 +64,7 @@ bool Change(Desktop& desktop, EditorState& state, const Replacement& replacement
 // of a row, so the view does not move sideways to the end of a long line.
 Replacement Swapped(ModlistLines& lines, const ModlistLine& first, const ModlistLine& second) {
   Replacement swapped{{first.text.start, second.text.end},
-                      lines.TextOf(second) + std::wstring(text::kCrLf) + lines.TextOf(first)};
+                      lines.LineText(second) + std::wstring(text::kCrLf) + lines.LineText(first)};
   if (second.endsInBreak) {
     swapped.range.end += text::kCrLf.size();
     swapped.text += text::kCrLf;
@@ -97,7 +97,7 @@ struct TakenEntry {
 std::optional<TakenEntry> TakeEntryAtCaret(Desktop& desktop, ModlistLines& lines) {
   const auto caret = EntryAtCaret(desktop, lines);
   if (!caret) return std::nullopt;
-  auto entry = ReadEditableEntry(lines.TextOf(caret->line));
+  auto entry = ReadEditableEntry(lines.LineText(caret->line));
   if (entry.reading == LineReading::NotAnEntry) {
     desktop.ShowMessage(ErrorBox(kCaretOnEntryFirst));
     return std::nullopt;
@@ -157,7 +157,7 @@ void DuplicateEntry(Desktop& desktop, EditorState& state) {
   const auto& line = caret->line;
   // The copy goes in before the line, which gives the same text and leaves
   // the box's caret at the start of the second of the two.
-  const auto copy = lines.TextOf(line) + std::wstring(text::kCrLf);
+  const auto copy = lines.LineText(line) + std::wstring(text::kCrLf);
   Change(desktop, state, {{line.text.start, line.text.start}, copy}, line.text.start + copy.size());
 }
 

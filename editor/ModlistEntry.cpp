@@ -23,7 +23,7 @@ Message CommaQuestion(std::wstring_view what) {
 // start. At the end of a list whose last line has no CR LF it gets one
 // first, so the entry stays a line of its own. False, after its error box,
 // when the list has no room for it.
-bool PutBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
+bool PutEntryBack(Desktop& desktop, std::size_t number, const std::wstring& line) {
   ModlistLines lines(desktop);
   std::wstring replacement = line;
   const auto start = lines.StartOfLine(number);
@@ -89,7 +89,7 @@ void AddToModlist(Desktop& desktop, EditorState& state) {
   const auto line = ComposeEntryLine(fields);
   // A line the list has no room for is told, and the fields stay for another try.
   if (const auto waiting = state.document.WaitingEntryLine()) {
-    if (!PutBack(desktop, *waiting, line)) return;
+    if (!PutEntryBack(desktop, *waiting, line)) return;
     state.document.ForgetWaitingEntry();
   } else if (!AppendOrTell(desktop, Field::Modlist, line)) {
     return;

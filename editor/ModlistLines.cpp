@@ -62,7 +62,7 @@ std::optional<ModlistLine> ModlistLines::LineAfter(const ModlistLine& line) {
   return next;
 }
 
-std::wstring ModlistLines::TextOf(const ModlistLine& line) {
+std::wstring ModlistLines::LineText(const ModlistLine& line) {
   std::wstring text = desktop_.RowText(kBox, line.firstRow);
   for (auto row = line.firstRow + 1; row <= line.lastRow; ++row) {
     text += kLoneBreak;

@@ -43,7 +43,7 @@ class ModlistLines {
   std::optional<ModlistLine> LineBefore(const ModlistLine& line);
   std::optional<ModlistLine> LineAfter(const ModlistLine& line);
 
-  std::wstring TextOf(const ModlistLine& line);
+  std::wstring LineText(const ModlistLine& line);
 
   // A line's number, counted in CR LF lines (a lone LF, where the box ends a
   // row too, stays inside its line), and where the line of a number starts;

@@ -22,7 +22,7 @@ struct Room {
 
 // Puts the text back as it was before the old option was taken out, for a
 // command that cannot finish.
-void PutBack(Desktop& desktop, const Room& room) {
+void RestoreParameters(Desktop& desktop, const Room& room) {
   if (room.before) desktop.SetText(Field::Parameters, *room.before);
 }
 
@@ -63,11 +63,12 @@ void RunValue(Desktop& desktop, const Option& option) {
   if (!outcome.shown) {
     // The slot still holds an earlier answer: nothing is appended, and an
     // old option taken out to make room comes back.
-    PutBack(desktop, room);
+    RestoreParameters(desktop, room);
     desktop.ShowMessage(ErrorBoxWithReason(kDialogNotShown, outcome.reason));
     return;
   }
-  if (!Append(desktop, modPublicVariables::ResultSlot(*option.dialog))) PutBack(desktop, room);
+  if (!Append(desktop, modPublicVariables::ResultSlot(*option.dialog)))
+    RestoreParameters(desktop, room);
 }
 
 // The file dialog of -deh or -file; the bare names chosen, none on a cancel.
@@ -111,7 +112,7 @@ void AddFileOption(Desktop& desktop, OptionId id,
   std::wstring addition(option.word);
   addition += *names;
   addition += text::kSpace;
-  if (!Append(desktop, addition)) PutBack(desktop, room);
+  if (!Append(desktop, addition)) RestoreParameters(desktop, room);
 }
 
 void AddFileOption(Desktop& desktop, OptionId id, const std::wstring& names) {

@@ -32,7 +32,7 @@ TEST_P(LineAtPosition, IsTheTextBetweenTwoCrLfs) {
   desktop.texts[Field::Modlist] = item.list;
   editor::ModlistLines lines(desktop);
   const auto line = lines.LineAt(item.position);
-  EXPECT_EQ(lines.TextOf(line), item.text);
+  EXPECT_EQ(lines.LineText(line), item.text);
   EXPECT_EQ(item.list.substr(line.text.start, line.text.end - line.text.start), item.text);
   EXPECT_EQ(line.endsInBreak, item.endsInBreak);
   if (line.endsInBreak) {
@@ -42,13 +42,13 @@ TEST_P(LineAtPosition, IsTheTextBetweenTwoCrLfs) {
   const auto before = lines.LineBefore(line);
   ASSERT_EQ(before.has_value(), item.before.has_value());
   if (before) {
-    EXPECT_EQ(lines.TextOf(*before), *item.before);
+    EXPECT_EQ(lines.LineText(*before), *item.before);
     EXPECT_EQ(before->text.end + 2, line.text.start) << "one CR LF between them";
   }
   const auto after = lines.LineAfter(line);
   ASSERT_EQ(after.has_value(), item.after.has_value());
   if (after) {
-    EXPECT_EQ(lines.TextOf(*after), *item.after);
+    EXPECT_EQ(lines.LineText(*after), *item.after);
     EXPECT_EQ(line.text.end + 2, after->text.start) << "one CR LF between them";
   }
   EXPECT_EQ(desktop.reads[Field::Modlist], 0) << "the whole list is never read";

@@ -22,7 +22,7 @@ void Fill(std::array<wchar_t, kDialogTextRoom>& room, const std::wstring& text) 
   std::copy_n(text.begin(), std::min(text.size(), room.size() - 1), room.begin());
 }
 
-std::wstring TextOf(const std::array<wchar_t, kDialogTextRoom>& room) {
+std::wstring TextInRoom(const std::array<wchar_t, kDialogTextRoom>& room) {
   return std::wstring(room.data(), std::find(room.begin(), room.end(), L'\0') - room.begin());
 }
 
@@ -84,14 +84,14 @@ void FindDialogs::OnNotification(HWND owner, Desktop& desktop, EditorState& stat
   }
   // While a box or dialog of the window's own is open, it is answered first.
   if (!IsWindowEnabled(owner)) return;
-  const auto what = TextOf(findWhat_);
+  const auto what = TextInRoom(findWhat_);
   const auto& rules = PlatformRules();
   if ((flags & FR_FINDNEXT) != 0) {
     FindNext(desktop, find, what, direction, rules);
   } else if ((flags & FR_REPLACE) != 0) {
-    Replace(desktop, state, what, TextOf(replaceWith_), rules);
+    Replace(desktop, state, what, TextInRoom(replaceWith_), rules);
   } else if ((flags & FR_REPLACEALL) != 0) {
-    ReplaceAll(desktop, state, what, TextOf(replaceWith_), rules);
+    ReplaceAll(desktop, state, what, TextInRoom(replaceWith_), rules);
   }
 }
 
