@@ -86,10 +86,4 @@ void OpenFromCommandLine(Desktop& desktop, EditorState& state,
   OpenModlistFile(desktop, state, desktop.FullPath(arguments.front()));
 }
 
-void StartSession(Desktop& desktop, EditorState& state, RecoveryFiles& files,
-                  const std::vector<std::wstring>& arguments) {
-  OfferRecovery(desktop, state, files);
-  OpenFromCommandLine(desktop, state, arguments);
-}
-
 }  // namespace editor

@@ -8,7 +8,6 @@
 
 #include "common/Desktop.h"
 #include "editor/EditorState.h"
-#include "editor/RecoveryCopy.h"
 
 namespace editor {
 
@@ -26,11 +25,5 @@ std::vector<std::wstring> SplitCommandLine(std::wstring_view commandLine);
 // than one is refused in an error box and opens nothing.
 void OpenFromCommandLine(Desktop& desktop, EditorState& state,
                          const std::vector<std::wstring>& arguments);
-
-// How a run starts, before its window takes input: the copy a run that ended
-// left behind is offered first, then the list the arguments name is opened
-// (into a restored list, Open Modlist's question decides).
-void StartSession(Desktop& desktop, EditorState& state, RecoveryFiles& files,
-                  const std::vector<std::wstring>& arguments);
 
 }  // namespace editor

@@ -4,9 +4,9 @@
 
 #include "common/win32/Controls.h"
 #include "editor/Closing.h"
-#include "editor/CommandLine.h"
 #include "editor/ModlistDocument.h"
 #include "editor/RecoveryCopy.h"
+#include "editor/SessionStart.h"
 #include "editor/win32/MainWindowIds.h"
 #include "editor/win32/RecentMenu.h"
 

@@ -1,0 +1,13 @@
+#include "editor/SessionStart.h"
+
+#include "editor/CommandLine.h"
+
+namespace editor {
+
+void StartSession(Desktop& desktop, EditorState& state, RecoveryFiles& files,
+                  const std::vector<std::wstring>& arguments) {
+  OfferRecovery(desktop, state, files);
+  OpenFromCommandLine(desktop, state, arguments);
+}
+
+}  // namespace editor
