@@ -16,7 +16,6 @@ add_library(plenvar_win32 STATIC
   common/win32/MessageBoxes.cpp
   common/win32/PressSource.cpp
   common/win32/ProgramFolder.cpp
-  common/win32/SaveQuestion.cpp
   common/win32/SettingsFile.cpp
   common/win32/SystemLibrary.cpp
   editor/find/win32/FindDialogs.cpp
@@ -30,6 +29,7 @@ add_library(plenvar_win32 STATIC
   editor/win32/MessageLoop.cpp
   editor/win32/RecentMenu.cpp
   editor/win32/RecoveryStore.cpp
+  editor/win32/SaveQuestion.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   filedialogs/win32/SelectionGuard.cpp

@@ -1,4 +1,4 @@
-#include "common/win32/SaveQuestion.h"
+#include "editor/win32/SaveQuestion.h"
 
 #include <commctrl.h>
 
