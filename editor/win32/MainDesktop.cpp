@@ -161,7 +161,7 @@ Answer MainDesktop::ShowMessage(const Message& message) {
 }
 
 SaveChoice MainDesktop::AskToSave(const SaveQuestion& question) {
-  return ::win32::AskToSaveOver(window_, question);
+  return AskToSaveOver(window_, question);
 }
 
 FileDialogResult MainDesktop::RunFileDialog(const FileDialogRequest& request) {

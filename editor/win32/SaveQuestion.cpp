@@ -6,7 +6,7 @@
 
 #include "common/win32/MessageBoxes.h"
 
-namespace win32 {
+namespace editor::win32 {
 
 namespace {
 
@@ -46,7 +46,7 @@ SaveChoice ChoiceOf(int id) {
 SaveChoice AskWithMessageBox(HWND owner, const SaveQuestion& question) {
   const Message box{question.instruction, question.title,
                     box::kIconWarning | box::kYesNoCancel | box::kDefaultButton1};
-  switch (ShowMessageOver(owner, box)) {
+  switch (::win32::ShowMessageOver(owner, box)) {
     case Answer::Yes:
       return SaveChoice::Save;
     case Answer::No:
@@ -87,4 +87,4 @@ void UseMessageBoxForSaveQuestionForTests(bool use) {
   messageBoxForTests = use;
 }
 
-}  // namespace win32
+}  // namespace editor::win32

@@ -7,11 +7,11 @@
 
 #include "common/Desktop.h"
 
-namespace win32 {
+namespace editor::win32 {
 
 SaveChoice AskToSaveOver(HWND owner, const SaveQuestion& question);
 
 // Test-only: ask with the message box, as on a system without task dialogs.
 void UseMessageBoxForSaveQuestionForTests(bool use);
 
-}  // namespace win32
+}  // namespace editor::win32

@@ -275,8 +275,10 @@ TEST_F(Closing, TheQuestionStandsOverTheWindow) {
 // ended.
 class ClosingWithoutTaskDialogs : public Closing {
  protected:
-  ClosingWithoutTaskDialogs() { ::win32::UseMessageBoxForSaveQuestionForTests(true); }
-  ~ClosingWithoutTaskDialogs() override { ::win32::UseMessageBoxForSaveQuestionForTests(false); }
+  ClosingWithoutTaskDialogs() { editor::win32::UseMessageBoxForSaveQuestionForTests(true); }
+  ~ClosingWithoutTaskDialogs() override {
+    editor::win32::UseMessageBoxForSaveQuestionForTests(false);
+  }
 };
 
 TEST_F(ClosingWithoutTaskDialogs, AMessageBoxAsksTheSame) {
