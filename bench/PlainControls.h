@@ -1,7 +1,8 @@
-// The controls of the main window made the most direct way: the same classes,
-// styles, captions, positions and font, the IWAD items, and nothing else.
-// The plain window of the start measure and the plain window beside the real
-// one in the command measures are both made from this table.
+// The controls of the main window made the most direct way, from the main
+// window's own table: the same classes, styles, captions, positions and
+// font, the IWAD items, and nothing else. The plain window of the start
+// measure and the plain window beside the real one in the command measures
+// are both made so.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +11,6 @@ namespace bench {
 
 inline constexpr wchar_t kPlainFontFace[] = L"MS Sans Serif";
 inline constexpr int kPlainFontPoints = 8;
-inline constexpr int kPlainClientWidth = 412;
-inline constexpr int kPlainClientHeight = 281;
-inline constexpr DWORD kPlainStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 // The window's font at `dpi`; the caller owns it.
 HFONT CreatePlainFont(int dpi);

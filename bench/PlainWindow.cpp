@@ -1,8 +1,9 @@
 // The yardstick for Plenvar's start: a plain program that makes the same
 // window (class, icon, menu bar, the fourteen controls with their styles,
 // font and positions, the IWAD items, centred, focus in the name box) in the
-// most direct way, and does nothing else. The controls come from the table of
-// bench/PlainControls, which the command measures use too. Built with the same toolchain and
+// most direct way, and does nothing else. The class, the styles and the
+// controls come from the main window's own, through bench/PlainControls,
+// which the command measures use too. Built with the same toolchain and
 // resources, so the manifest is the same.
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 #include "common/win32/Handles.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MainWindowLook.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -24,7 +26,6 @@ namespace ids = editor::ids;
 constexpr wchar_t kClass[] = L"PlenvarPlainWindow";
 constexpr wchar_t kTitle[] = L"Plenvar";
 constexpr int kDesignDpi = 96;
-constexpr int kIconSize = 32;
 
 LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
@@ -71,28 +72,18 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
   ReleaseDC(nullptr, screen);
   const auto scale = [dpi](int pixels) { return MulDiv(pixels, dpi, kDesignDpi); };
 
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = Proc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR), IMAGE_ICON, kIconSize, kIconSize, 0));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR),
-                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), 0));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kClass;
+  const auto windowClass = editor::win32::MainWindowClass(instance, Proc, kClass);
   RegisterClassExW(&windowClass);
 
-  RECT frame{0, 0, scale(bench::kPlainClientWidth), scale(bench::kPlainClientHeight)};
-  AdjustWindowRectEx(&frame, bench::kPlainStyle, TRUE, WS_EX_APPWINDOW);
+  RECT frame{0, 0, scale(editor::win32::kClientWidth), scale(editor::win32::kClientHeight)};
+  AdjustWindowRectEx(&frame, editor::win32::kMainWindowStyle, TRUE,
+                     editor::win32::kMainWindowExStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
-  const HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClass, kTitle, bench::kPlainStyle,
-                                      (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                      (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height,
-                                      nullptr, MenuBar(), instance, nullptr);
+  const HWND window = CreateWindowExW(
+      editor::win32::kMainWindowExStyle, kClass, kTitle, editor::win32::kMainWindowStyle,
+      (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+      width, height, nullptr, MenuBar(), instance, nullptr);
 
   const win32::UniqueFont font(bench::CreatePlainFont(dpi));
   bench::CreatePlainControls(window, instance, font.get(), dpi);

@@ -18,6 +18,7 @@
 #include "common/win32/Handles.h"
 #include "editor/win32/MainWindow.h"
 #include "editor/win32/MainWindowIds.h"
+#include "editor/win32/MainWindowLook.h"
 #include "editor/win32/MessageLoop.h"
 #include "parameters/Options.h"
 #include "tests/shared/OwnAppData.h"
@@ -76,17 +77,6 @@ constexpr wchar_t kCommonWad[] = L"a.wad";
 constexpr int kChosenItem = 1;
 // Setting a long text takes seconds: a few rounds of the box's own costs do.
 constexpr int kPlainRepeats = 3;
-// The mod list box, at 96 DPI, and its styles.
-constexpr int kBoxWidth = 193;
-constexpr int kBoxHeight = 193;
-constexpr DWORD kPageBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_MULTILINE |
-                           ES_WANTRETURN | ES_AUTOHSCROLL | ES_AUTOVSCROLL | WS_HSCROLL |
-                           WS_VSCROLL;
-
-// The parameters box.
-constexpr int kLineWidth = 177;
-constexpr int kLineHeight = 21;
-constexpr DWORD kLineBox = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
 
 // What the hooks saw of the dialogs a command opened, and how they answer.
 struct DialogWatch {
@@ -213,14 +203,15 @@ struct PlainBox {
     RegisterClassExW(&windowClass);
     const UINT dpi = win32::SystemDpi();
     font = win32::CreateDialogFont(dpi);
+    const auto& like =
+        editor::win32::MainControl(lineBox ? ids::kTxtCommandLineParameters : ids::kTxtModlist);
     window.reset(CreateWindowExW(0, kPlainClass, L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                 win32::Scale(kBoxWidth * 2, dpi),
-                                 win32::Scale(kBoxHeight * 2, dpi), nullptr, nullptr,
+                                 win32::Scale(like.width * 2, dpi),
+                                 win32::Scale(like.height * 2, dpi), nullptr, nullptr,
                                  GetModuleHandleW(nullptr), nullptr));
-    box = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"", lineBox ? kLineBox : kPageBox, 0, 0,
-                          win32::Scale(lineBox ? kLineWidth : kBoxWidth, dpi),
-                          win32::Scale(lineBox ? kLineHeight : kBoxHeight, dpi), window.get(),
-                          nullptr, GetModuleHandleW(nullptr), nullptr);
+    box = CreateWindowExW(like.exStyle, like.className, L"", like.style, 0, 0,
+                          win32::Scale(like.width, dpi), win32::Scale(like.height, dpi),
+                          window.get(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
     SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
     Settle(window.get());
@@ -235,19 +226,15 @@ struct PlainBox {
 // it on the screen: the yardstick for the commands.
 struct PlainWindow {
   PlainWindow() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kPlainWindowClass;
+    const auto windowClass = editor::win32::MainWindowClass(GetModuleHandleW(nullptr),
+                                                            DefWindowProcW, kPlainWindowClass);
     RegisterClassExW(&windowClass);
     const auto dpi = static_cast<int>(win32::SystemDpi());
-    RECT frame{0, 0, win32::Scale(kPlainClientWidth, static_cast<UINT>(dpi)),
-               win32::Scale(kPlainClientHeight, static_cast<UINT>(dpi))};
-    AdjustWindowRectEx(&frame, kPlainStyle, FALSE, 0);
+    RECT frame{0, 0, win32::Scale(editor::win32::kClientWidth, static_cast<UINT>(dpi)),
+               win32::Scale(editor::win32::kClientHeight, static_cast<UINT>(dpi))};
+    AdjustWindowRectEx(&frame, editor::win32::kMainWindowStyle, FALSE, 0);
     // At the top left: the main window is centred, so neither covers the other.
-    window.reset(CreateWindowExW(0, kPlainWindowClass, L"", kPlainStyle, 0, 0,
+    window.reset(CreateWindowExW(0, kPlainWindowClass, L"", editor::win32::kMainWindowStyle, 0, 0,
                                  frame.right - frame.left, frame.bottom - frame.top, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr));
     font.reset(CreatePlainFont(dpi));

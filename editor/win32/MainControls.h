@@ -1,27 +1,12 @@
-// The controls of the main window: one table of kinds, captions, styles and
-// positions (pixels at 96 DPI), in tab order.
+// The controls of the main window, made and laid out from the table of
+// MainWindowLook.
 #pragma once
 
 #include <windows.h>
 
-#include <string_view>
+#include "editor/win32/MainWindowLook.h"
 
 namespace editor::win32 {
-
-inline constexpr int kClientWidth = 412;
-inline constexpr int kClientHeight = 281;
-
-struct ControlEntry {
-  int id;
-  const wchar_t* className;
-  std::wstring_view caption;
-  DWORD style;
-  DWORD exStyle;
-  int left;
-  int top;
-  int width;
-  int height;
-};
 
 // Creates every control as a child of `window`, in place for the DPI and with
 // its font, and fills the IWAD list.

@@ -50,10 +50,6 @@ namespace editor::win32 {
 
 namespace {
 
-// Fixed single border with a close box; no minimize or maximize button.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kExStyle = WS_EX_APPWINDOW;
-constexpr int kIconSize = 32;
 constexpr wchar_t kUnexpected[] = L"The command stopped because of an unexpected problem.";
 constexpr wchar_t kCannotStart[] = L"Plenvar could not start.";
 // What a failed start that set no error of its own reports.
@@ -378,18 +374,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 bool RegisterMainClass(HINSTANCE instance) {
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = static_cast<HICON>(
-      LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR), IMAGE_ICON, kIconSize, kIconSize, 0));
-  windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PLENVAR),
-                                                      IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                      GetSystemMetrics(SM_CYSMICON), 0));
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kMainWindowClass;
+  const auto windowClass = MainWindowClass(instance, WindowProc, kMainWindowClass);
   return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
@@ -403,13 +388,13 @@ HWND CreateMainWindow(HINSTANCE instance, int showCommand) {
   const UINT expectedDpi = ::win32::SystemDpi();
   const int width = ::win32::Scale(kClientWidth, expectedDpi);
   const int height = ::win32::Scale(kClientHeight, expectedDpi);
-  const SIZE size =
-      ::win32::WindowSizeForClient(width, height, kStyle, kExStyle, true, expectedDpi);
+  const SIZE size = ::win32::WindowSizeForClient(width, height, kMainWindowStyle,
+                                                 kMainWindowExStyle, true, expectedDpi);
   const POINT place = ::win32::CentredIn(PrimaryScreen(), size);
   const std::wstring title(kApplicationTitle);
-  const HWND window =
-      CreateWindowExW(kExStyle, kMainWindowClass, title.c_str(), kStyle, place.x, place.y, size.cx,
-                      size.cy, nullptr, menuBar.get(), instance, nullptr);
+  const HWND window = CreateWindowExW(kMainWindowExStyle, kMainWindowClass, title.c_str(),
+                                      kMainWindowStyle, place.x, place.y, size.cx, size.cy, nullptr,
+                                      menuBar.get(), instance, nullptr);
   if (!window) return nullptr;
   menuBar.release();  // the window owns its menu bar now
   // The window's own icons, for its title bar and the task switcher, are the class's.
