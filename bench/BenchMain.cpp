@@ -129,14 +129,15 @@ Row PairedRow(const std::string& measure, const bench::PairedCost& cost, const c
 }
 
 void AddPlaceRows(std::vector<Row>& rows) {
-  for (const auto& [size, name] : {std::pair{std::size_t{0}, std::string("empty list")},
-                                   std::pair{kLargeList, Size(kLargeList)}}) {
+  for (const auto& [size, name] :
+       {std::pair{std::size_t{0}, std::string("empty list")},
+        std::pair{kSmallList, Size(kSmallList)}, std::pair{kLargeList, Size(kLargeList)}}) {
     const auto costs = bench::MeasureAddPlaces(bench::ModlistOf(size), kAddPairs);
     for (std::size_t at = 0; at < costs.size(); ++at) {
       rows.push_back(PairedRow("Add to Modlist, " + name + ", " +
                                    std::string(bench::NameOf(bench::kListPlaces[at])) +
                                    ", pair ratio of " + std::to_string(kAddPairs),
-                               costs[at], "box's own append", kAddRatioGoal));
+                               costs[at], "box's append and emptying", kAddRatioGoal));
     }
   }
 }

@@ -313,12 +313,21 @@ void Place(HWND box, ListPlace place) {
   }
 }
 
-// The box's own append of the line at the end, until its window has repainted.
-double PlainAppend(const PlainWindow& plain, const wchar_t* line) {
+// The fields an Add reads and empties, filled as before an Add.
+void FillEntryFields(HWND window) {
+  SetText(window, ids::kTxtModname, kName);
+  SetText(window, ids::kCmbDoomIWADneeded, kIwad);
+}
+
+// The box's own append of the line at the end, and the emptying of the
+// fields that held text, as an Add ends: until its window has repainted.
+double PlainAppendAndEmpty(const PlainWindow& plain, const wchar_t* line) {
   const double begin = NowMs();
   const auto end = static_cast<WPARAM>(GetWindowTextLengthW(plain.box));
   SendMessageW(plain.box, EM_SETSEL, end, static_cast<LPARAM>(end));
   SendMessageW(plain.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line));
+  SetText(plain.window.get(), ids::kTxtModname, L"");
+  SetText(plain.window.get(), ids::kCmbDoomIWADneeded, L"");
   Repaint(plain.window.get());
   return NowMs() - begin;
 }
@@ -484,8 +493,8 @@ std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& 
   int added = 0;
   for (int pair = 0; pair < pairs; ++pair) {
     for (std::size_t at = 0; at < kListPlaces.size(); ++at) {
-      SetText(window.get(), ids::kTxtModname, kName);
-      SetText(window.get(), ids::kCmbDoomIWADneeded, kIwad);
+      FillEntryFields(window.get());
+      FillEntryFields(plain.window.get());
       Place(real, kListPlaces[at]);
       Place(plain.box, kListPlaces[at]);
       SettleAndRepaint(window.get(), plain);
@@ -497,7 +506,7 @@ std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& 
             Repaint(window.get());
             plenvar[at].push_back(NowMs() - begin);
           },
-          [&] { yardstick[at].push_back(PlainAppend(plain, kAddedLine)); });
+          [&] { yardstick[at].push_back(PlainAppendAndEmpty(plain, kAddedLine)); });
       ++added;
     }
   }

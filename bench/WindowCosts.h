@@ -45,7 +45,8 @@ struct PairedCost {
 };
 
 // Add to Modlist of one line against the plain box's own append of it at the
-// end, with `list` in both boxes, for each place of the caret.
+// end and the emptying of the fields that held text, with `list` in both
+// boxes, for each place of the caret.
 std::array<PairedCost, kListPlaces.size()> MeasureAddPlaces(const std::wstring& list, int pairs);
 
 // How a mod list file is opened: dropped on the window, or chosen in the open
