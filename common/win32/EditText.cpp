@@ -17,6 +17,8 @@ namespace {
 
 // EM_SETSEL's start that takes the selection away and leaves the caret.
 constexpr WPARAM kCollapseToCaret = static_cast<WPARAM>(-1);
+// EM_POSFROMCHAR's answer for a character it cannot place.
+constexpr DWORD kNoPlace = static_cast<DWORD>(-1);
 
 // The line breaks an edit box knows, by their length: a break between two
 // lines is the text between the end of the first and the start of the next.
@@ -67,7 +69,10 @@ class Unpainted {
   enum class Paint { Pending, Text, Everything };
 
   explicit Unpainted(HWND box)
-      : box_(box), pending_(CreateRectRgn(0, 0, 0, 0)), caretHidden_(HideCaret(box) != FALSE) {
+      : box_(box),
+        pending_(CreateRectRgn(0, 0, 0, 0)),
+        // Only the box with the focus shows a caret.
+        caretHidden_(GetFocus() == box && HideCaret(box) != FALSE) {
     if (!pending_ || GetUpdateRgn(box, pending_.get(), FALSE) == ERROR) paint_ = Paint::Text;
     // Not the box's own WM_SETREDRAW: with that its scroll bars still paint
     // at every scroll. The window's own takes the box out of sight.
@@ -163,6 +168,20 @@ void SelectInPlace(HWND box, EditSelection selection) {
   // other lines, and its scroll bars other places.
   if (selection.anchor != selection.caret) unpainted.AlsoPaint(Unpainted::Paint::Text);
   if (ViewOf(box) != view) unpainted.AlsoPaint(Unpainted::Paint::Everything);
+}
+
+bool ShownAboveTheCaret(HWND box, std::size_t position) {
+  const auto [start, end] = Ends(box);
+  if (position > end) return false;
+  // The end of the text has no place of its own to ask for.
+  if (position >= TextLength(box)) return position == end;
+  RECT area{};
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const auto place = static_cast<DWORD>(SendMessageW(box, EM_POSFROMCHAR, position, 0));
+  if (place == kNoPlace) return false;
+  const int x = static_cast<short>(LOWORD(place));
+  const int y = static_cast<short>(HIWORD(place));
+  return y >= area.top && x >= area.left && x <= area.right;
 }
 
 std::size_t TextLengthOf(HWND box) {

@@ -47,6 +47,12 @@ void SelectInPlace(HWND box, EditSelection selection);
 // selection stay as they were when the box lost the focus, as in an editor.
 void KeepSelectionOnTab(HWND box);
 
+// Whether the character at `position` stands in the view of a multi-line box
+// that has just scrolled to its caret, at or above it: every row from the
+// first in view down to the caret's shows whole, so a caret put at such a
+// position moves without the view.
+bool ShownAboveTheCaret(HWND box, std::size_t position);
+
 std::size_t TextLengthOf(HWND box);
 
 // A row of a multi-line box as the box shows it, without its break.

@@ -23,12 +23,15 @@ bool IsEntryBox(int id) {
 
 // Shows whether the list has changed, as far as its change mark tells, and
 // returns it.
-bool ShowTitle(HWND window, const WindowState& state) {
+bool ShowTitle(HWND window, WindowState& state) {
   const auto& document = state.editor.document;
   const bool changed = document.ShowsChanged(
       static_cast<std::size_t>(GetWindowTextLengthW(GetDlgItem(window, ids::kTxtModlist))));
-  const auto title = WindowTitle(document.File(), changed);
-  if (title != ::win32::WindowText(window)) SetWindowTextW(window, title.c_str());
+  auto title = WindowTitle(document.File(), changed);
+  if (title != state.title) {
+    SetWindowTextW(window, title.c_str());
+    state.title = std::move(title);
+  }
   return changed;
 }
 

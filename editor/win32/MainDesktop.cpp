@@ -92,11 +92,15 @@ bool MainDesktop::AppendText(Field field, const std::wstring& addition) {
     return true;
   }
   // The list shows its new entry, from the left edge, whatever the selection:
-  // the caret just after it is in view, and the view stays there while the
-  // selection goes back.
-  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  // the box has scrolled to the caret just after it, and the view stays there
+  // while the selection goes back. A caret that comes back into that view
+  // (the caret at the end, as after typing) moves without it.
   SendMessageW(box, WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
-  ::win32::SelectInPlace(box, selection);
+  if (::win32::ShownAboveTheCaret(box, selection.caret)) {
+    ::win32::Select(box, selection);
+  } else {
+    ::win32::SelectInPlace(box, selection);
+  }
   return true;
 }
 

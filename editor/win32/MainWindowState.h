@@ -4,7 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
+#include "common/Messages.h"
 #include "common/Settings.h"
 #include "common/win32/Handles.h"
 #include "common/win32/SettingsFile.h"
@@ -33,6 +35,8 @@ struct WindowState {
   ::win32::UniqueMenu optionMenu;
   find::win32::FindDialogs findDialogs;
   HWND lastFocus = nullptr;
+  // The title the window shows, as it was last set.
+  std::wstring title{kApplicationTitle};
 
   // How many messages the window is handling at once (a modal window inside
   // a command handles more); the upkeep after a change runs when the

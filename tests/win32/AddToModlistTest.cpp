@@ -103,6 +103,29 @@ TEST_F(MainWindowTest, AddToModlistOnALongListKeepsTheSelectionAndShowsTheNewEnt
     EXPECT_GT(lineHeight, 0);
     EXPECT_LE(entry.y + lineHeight, area.bottom);
   }
+
+  // A caret at the end, as typing leaves it, stays where it was: at the start
+  // of the new entry, which shows from the left edge.
+  SetText(ids::kTxtModlist, old);
+  const auto end = static_cast<DWORD>(old.size());
+  SendMessageW(box, EM_SETSEL, end, end);
+  SendMessageW(box, EM_SCROLLCARET, 0, 0);
+  SetText(ids::kTxtModname, L"Castle");
+  SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
+  Responder responder;
+  responder.Run([&] { Click(ids::kCmdAddtoModlist); });
+  DWORD selStart = 0;
+  DWORD selEnd = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+               reinterpret_cast<LPARAM>(&selEnd));
+  EXPECT_EQ(selStart, end);
+  EXPECT_EQ(selEnd, end);
+  RECT area{};
+  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+  const POINT entry = PositionOf(box, old.size());
+  EXPECT_EQ(entry.x, area.left);
+  EXPECT_GE(entry.y, area.top);
+  EXPECT_LT(entry.y, area.bottom);
 }
 
 struct MissingCase {
