@@ -27,12 +27,20 @@ const Message kRestoreQuestion = WarningQuestion(
     L"Plenvar ended before the modlist was saved.\r\nRestore the modlist and the entry fields as "
     L"they were at time 7?");
 
-TEST(StartSession, OffersTheCopyFirstThenOpensTheListIntoWhatCameBack) {
+// A copy left behind, and the list the command line names.
+class StartSession : public testing::Test {
+ protected:
+  void SetUp() override {
+    files.leftBehind = {LeftBehind(L"Restored,DOOM.WAD\r\n")};
+    desktop.files[kCastle] = "Castle,DOOM2.WAD\r\n\r\n";
+  }
+
   ScriptedDesktop desktop;
   editor::EditorState state;
   testing_desktop::FakeRecoveryFiles files;
-  files.leftBehind = {LeftBehind(L"Restored,DOOM.WAD\r\n")};
-  desktop.files[kCastle] = "Castle,DOOM2.WAD\r\n\r\n";
+};
+
+TEST_F(StartSession, OffersTheCopyFirstThenOpensTheListIntoWhatCameBack) {
   desktop.ExpectMessage(kRestoreQuestion, Answer::Yes);
   desktop.ExpectMessage(
       Message{L"The modlist textbox is not empty.\r\nYes: replace its text with the entries of " +
@@ -45,12 +53,7 @@ TEST(StartSession, OffersTheCopyFirstThenOpensTheListIntoWhatCameBack) {
   EXPECT_TRUE(state.document.IsChanged(desktop.texts[Field::Modlist]));
 }
 
-TEST(StartSession, AfterNoTheListOpensIntoTheEmptyWindow) {
-  ScriptedDesktop desktop;
-  editor::EditorState state;
-  testing_desktop::FakeRecoveryFiles files;
-  files.leftBehind = {LeftBehind(L"Restored,DOOM.WAD\r\n")};
-  desktop.files[kCastle] = "Castle,DOOM2.WAD\r\n\r\n";
+TEST_F(StartSession, AfterNoTheListOpensIntoTheEmptyWindow) {
   desktop.ExpectMessage(kRestoreQuestion, Answer::No);
   editor::StartSession(desktop, state, files, {kCastle});
   EXPECT_EQ(desktop.texts[Field::Modlist], L"Castle,DOOM2.WAD\r\n");

@@ -51,6 +51,7 @@ struct SelectionCase {
   const char* name;
   int start;  // in lines of the old list
   int end;
+  int past = 2;  // characters past the start of the end line: its CR LF
 };
 
 // Where the character sits in the box's client area, in pixels.
@@ -69,12 +70,15 @@ TEST_F(MainWindowTest, AddToModlistOnALongListKeepsTheSelectionAndShowsTheNewEnt
       {"CaretInTheMiddle", kLines / 2, kLines / 2},
       {"SelectionAcrossLines", kLines / 3, kLines / 2},
       {"CaretAtTheStart", 0, 0},
+      // As typing leaves it: the caret stays at the start of the new entry.
+      {"CaretAtTheEnd", kLines, kLines, 0},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.name);
     SetText(ids::kTxtModlist, old);
     const auto start = static_cast<DWORD>(SendMessageW(box, EM_LINEINDEX, item.start, 0));
-    const auto end = static_cast<DWORD>(SendMessageW(box, EM_LINEINDEX, item.end, 0)) + 2;
+    const auto end = static_cast<DWORD>(SendMessageW(box, EM_LINEINDEX, item.end, 0)) +
+                     static_cast<DWORD>(item.past);
     SendMessageW(box, EM_SETSEL, start, end);
     SendMessageW(box, EM_SCROLLCARET, 0, 0);
     SetText(ids::kTxtModname, L"Castle");
@@ -103,29 +107,6 @@ TEST_F(MainWindowTest, AddToModlistOnALongListKeepsTheSelectionAndShowsTheNewEnt
     EXPECT_GT(lineHeight, 0);
     EXPECT_LE(entry.y + lineHeight, area.bottom);
   }
-
-  // A caret at the end, as typing leaves it, stays where it was: at the start
-  // of the new entry, which shows from the left edge.
-  SetText(ids::kTxtModlist, old);
-  const auto end = static_cast<DWORD>(old.size());
-  SendMessageW(box, EM_SETSEL, end, end);
-  SendMessageW(box, EM_SCROLLCARET, 0, 0);
-  SetText(ids::kTxtModname, L"Castle");
-  SetText(ids::kCmbDoomIWADneeded, L"TNT.WAD");
-  Responder responder;
-  responder.Run([&] { Click(ids::kCmdAddtoModlist); });
-  DWORD selStart = 0;
-  DWORD selEnd = 0;
-  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
-               reinterpret_cast<LPARAM>(&selEnd));
-  EXPECT_EQ(selStart, end);
-  EXPECT_EQ(selEnd, end);
-  RECT area{};
-  SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-  const POINT entry = PositionOf(box, old.size());
-  EXPECT_EQ(entry.x, area.left);
-  EXPECT_GE(entry.y, area.top);
-  EXPECT_LT(entry.y, area.bottom);
 }
 
 struct MissingCase {
