@@ -63,7 +63,9 @@ std::wstring RecoveryStore::PathOf(const std::wstring& name) const {
 }
 
 bool RecoveryStore::Write(const std::string& bytes) {
-  if (folder_.empty()) return false;
+  // A system that names no place for the copies keeps none: there is nothing
+  // to try again.
+  if (folder_.empty()) return true;
   const auto path = PathOf(name_);
   if (!lock_) {
     const auto parent = folder_.substr(0, folder_.rfind(kSeparator[0]));
