@@ -58,6 +58,7 @@ class FakeRecoveryFiles final : public editor::RecoveryFiles {
     calls.push_back(L"read " + name + L" " + std::to_wstring(count));
     EXPECT_TRUE(taken.contains(name)) << "read a copy before taking it";
     if (unreadable.contains(name)) throw std::bad_alloc();
+    if (vanished.contains(name)) return std::nullopt;
     const auto copy = Find(name);
     if (copy == leftBehind.end()) return std::nullopt;
     return copy->bytes.substr(0, count);
@@ -95,6 +96,7 @@ class FakeRecoveryFiles final : public editor::RecoveryFiles {
   std::set<std::wstring> heldElsewhere;  // another start has taken these
   std::set<std::wstring> undeletable;    // another program holds these open
   std::set<std::wstring> unreadable;     // too large for memory: reading them throws
+  std::set<std::wstring> vanished;       // gone, or not to be opened, when they are read
   std::uint64_t now = 1000;
 
  private:

@@ -209,6 +209,12 @@ void SetLength(std::vector<std::uint16_t>& units, std::size_t length) {
 const DamageCase kDamages[] = {
     {"ALaterLayout", [](auto& units) { units[kVersionAt] = 3; }},
     {"NoLayout", [](auto& units) { units[kVersionAt] = 0; }},
+    {"ALaterLayoutOfTheFirstShape",
+     [](auto& units) {
+       units[kVersionAt] = 3;
+       units.erase(units.end() - 8, units.end() - 4);  // no waiting entry, as in the first
+       SetLength(units, units.size());
+     }},
     {"AnotherMark", [](auto& units) { units[1] = 'Q'; }},
     {"NoByteOrderMark", [](auto& units) { units[0] = 0xFFFE; }},
     {"LengthSaysMore", [](auto& units) { SetLength(units, units.size() + 1); }},
@@ -252,13 +258,13 @@ TEST(RecoveryCopyFormat, TheFirstLayoutIsStillRead) {
   copy.texts = {L"A", L"DOOM.WAD", L"", L"", L"B,TNT.WAD\r\n"};
   copy.file = L"C:\\x.txt";
   copy.writtenAt = 42;
-  auto units = UnitsOf(editor::EncodeRecoveryCopy(copy));
-  units.resize(units.size() - 4 - 4);  // the checksum and the waiting entry
-  units[kVersionAt] = 1;
-  for (int i = 0; i < 4; ++i) {
-    units[kLengthAt + i] = static_cast<std::uint16_t>((units.size() + 4) >> (16 * i));
+  for (const auto& left : {copy, editor::RecoveryCopy{}}) {
+    auto units = UnitsOf(editor::EncodeRecoveryCopy(left));
+    units.resize(units.size() - 4 - 4);  // the checksum and the waiting entry
+    units[kVersionAt] = 1;
+    SetLength(units, units.size() + 4);
+    EXPECT_EQ(editor::DecodeRecoveryCopy(BytesOf(Sealed(units))), left);
   }
-  EXPECT_EQ(editor::DecodeRecoveryCopy(BytesOf(Sealed(units))), copy);
 }
 
 TEST(RecoveryCopyFormat, ALastTextLongerThanTheFileIsRefused) {
@@ -492,9 +498,16 @@ TEST(OfferRecovery, ReadsACandidatesHeadFirstAndNoMoreThanItClaims) {
   const std::wstring kHead = std::to_wstring(editor::kCopyHeadBytes);
   ASSERT_EQ(editor::kCopyHeadBytes, 20u);
   const auto whole = Stored(L"whole", 100, L"list\r\n");
-  auto claimsTooMuch = whole;
-  claimsTooMuch.name = L"claims";
-  claimsTooMuch.bytes[18] = '\x7F';  // the length, far past what the list box can hold
+  const auto changed = [&whole](const wchar_t* name, std::size_t at, char byte) {
+    auto copy = whole;
+    copy.name = name;
+    copy.bytes[at] = byte;
+    return copy;
+  };
+  auto claimsTooMuch = changed(L"claims", 18, '\x7F');  // far past what the list box holds
+  auto claimsTooLittle = whole;
+  claimsTooLittle.name = L"little";
+  claimsTooLittle.bytes.replace(12, 8, std::string("\x0A\0\0\0\0\0\0\0", 8));
   const struct {
     const char* name;
     StoredCopy stored;
@@ -503,6 +516,9 @@ TEST(OfferRecovery, ReadsACandidatesHeadFirstAndNoMoreThanItClaims) {
       {"Zeros", StoredCopy{L"zeros", std::string(1 << 16, '\0')}, {L"read zeros " + kHead}},
       {"Text", StoredCopy{L"text", std::string(5000, 'x')}, {L"read text " + kHead}},
       {"ClaimsMoreThanTheBoxHolds", claimsTooMuch, {L"read claims " + kHead}},
+      {"ClaimsLessThanTheSmallestCopy", claimsTooLittle, {L"read little " + kHead}},
+      {"AnotherMark", changed(L"mark", 4, 'Q'), {L"read mark " + kHead}},
+      {"ALaterLayout", changed(L"later", 10, '\x03'), {L"read later " + kHead}},
       {"Whole",
        whole,
        {L"read whole " + kHead, L"read whole " + std::to_wstring(whole.bytes.size() + 1)}},
@@ -545,14 +561,16 @@ TEST(OfferRecovery, TheListBoxsLimitBoundsACopy) {
   }
 }
 
-// A copy too large for this run's memory is skipped like one that does not
-// read back; the others are still offered.
-TEST(OfferRecovery, ACopyTooLargeForMemoryIsSkipped) {
+// A copy too large for this run's memory, or one that cannot be read, is
+// skipped like one that does not read back; the others are still offered.
+TEST(OfferRecovery, ACopyTooLargeForMemoryOrUnreadableIsSkipped) {
   ScriptedDesktop desktop;
   editor::EditorState state;
   FakeRecoveryFiles files;
-  files.leftBehind = {Stored(L"huge", 900, L"huge\r\n"), Stored(L"small", 100, L"small\r\n")};
+  files.leftBehind = {Stored(L"huge", 900, L"huge\r\n"), Stored(L"gone", 800, L"gone\r\n"),
+                      Stored(L"small", 100, L"small\r\n")};
   files.unreadable = {L"huge"};
+  files.vanished = {L"gone"};
   desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
   editor::OfferRecovery(desktop, state, files);
   EXPECT_EQ(desktop.texts[Field::Modlist], L"small\r\n");
