@@ -20,6 +20,25 @@ namespace editor {
 // no comma: it is not an entry.
 std::optional<EntryFields> ReadEntryLine(std::wstring_view line);
 
+// The fields of a line where they stand in it, split as ReadEntryLine splits
+// them, without a copy: the parameters without the menu's space, the
+// description as written.
+struct EntryLineFields {
+  std::wstring_view modName;
+  std::wstring_view iwad;
+  std::wstring_view parameters;  // empty when there are none
+  std::wstring_view description;
+  bool commaAfterIwad = false;
+  bool commaAfterParameters = false;
+};
+
+// Nothing for a line with no comma: it is not an entry.
+std::optional<EntryLineFields> SplitEntryLine(std::wstring_view line);
+
+// Add to Modlist could have written the line the fields come from: its name
+// and IWAD are not empty, and its fields compose to the very same line.
+bool IsWrittenEntry(const EntryLineFields& fields);
+
 enum class LineReading {
   Taken,        // the fields give back exactly this line
   NotAnEntry,   // no comma

@@ -191,4 +191,37 @@ TEST(ReadEntryLine, EveryLineAddWritesComesBackWhenTaken) {
   EXPECT_GT(asTyped, 100) << "the table must hold entries that come back as typed";
 }
 
+// A line is taken exactly when the fields it reads into compose to the very
+// same line: every line of up to six characters made of the ones that matter
+// (the comma, the dash, the space, the "#", CR, LF and a letter).
+TEST(ReadEditableEntry, TakesExactlyTheLinesItsFieldsComposeTo) {
+  const std::wstring alphabet = L",- #\r\nx";
+  std::vector<std::wstring> lines{L""};
+  for (std::size_t from = 0, length = 0; length < 6; ++length) {
+    const std::size_t to = lines.size();
+    for (std::size_t i = from; i < to; ++i) {
+      const auto prefix = lines[i];
+      std::transform(alphabet.begin(), alphabet.end(), std::back_inserter(lines),
+                     [&prefix](wchar_t letter) { return prefix + letter; });
+    }
+    from = to;
+  }
+  int taken = 0;
+  for (const auto& line : lines) {
+    const auto fields = editor::ReadEntryLine(line);
+    const bool composes = fields && !fields->modName.empty() && !fields->iwad.empty() &&
+                          editor::ComposeEntryLine(*fields) == line + L"\r\n";
+    const auto entry = editor::ReadEditableEntry(line);
+    const auto expected = !fields    ? LineReading::NotAnEntry
+                          : composes ? LineReading::Taken
+                                     : LineReading::WouldChange;
+    if (entry.reading != expected) {
+      ADD_FAILURE() << "line \"" << test_text::Utf8(line) << "\"";
+      break;
+    }
+    taken += entry.reading == LineReading::Taken ? 1 : 0;
+  }
+  EXPECT_GT(taken, 1000) << "the lines must hold entries that are taken";
+}
+
 }  // namespace
