@@ -12,6 +12,7 @@
 #include "common/Desktop.h"
 #include "zorvane/CheckWait.h"
 #include "zorvane/FileLookup.h"
+#include "zorvane/LookupThreads.h"
 #include "zorvane/ModlistCheck.h"
 
 namespace zorvane {
@@ -20,8 +21,10 @@ class CheckDesktop {
  public:
   virtual ~CheckDesktop() = default;
 
-  // The disk, for one check's thread.
+  // The disk, for one check's threads.
   virtual std::shared_ptr<FileLookup> MakeLookup() = 0;
+  // The threads the checks look files up on, kept from one check to the next.
+  virtual LookupThreads& Threads() = 0;
   virtual CheckWait& Wait() = 0;
   // Shows the "Check Modlist" dialog over the problems found in `folder`, and
   // gives the row the user wants to go to; nothing when closed.

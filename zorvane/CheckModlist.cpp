@@ -34,7 +34,7 @@ Message EveryFileFoundBox() {
 // The lookups begin while the plan is still being made.
 template <typename Plan>
 std::optional<std::vector<ProblemRow>> Check(CheckDesktop& check, Plan plan) {
-  LookupRun run(check.MakeLookup(), check.Wait());
+  LookupRun run(check.MakeLookup(), check.Wait(), check.Threads());
   const auto planned = plan([&run](LookupRequest request) { run.Add(std::move(request)); });
   const auto findings = run.Finish();
   if (!findings) return std::nullopt;

@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace zorvane {
@@ -54,8 +53,8 @@ void Wake(LookupShared& shared) {
   shared.waiting->Wake();
 }
 
-// One of the check's threads; the last to end once all is planned tells
-// that all is done.
+// One of the check's tasks, each on a thread of its own; the last to end
+// once all is planned tells that all is done.
 void Run(const std::shared_ptr<LookupShared>& shared) {
   std::unique_lock lock(shared->mutex);
   while (true) {
@@ -127,8 +126,8 @@ Finding LookUp(FileLookup& disk, const LookupRequest& request) {
   return *start == kIwadMark ? Finding::Iwad : Finding::NotAnIwad;
 }
 
-LookupRun::LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait)
-    : shared_(std::make_shared<LookupShared>(std::move(disk))), wait_(wait) {}
+LookupRun::LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait, LookupThreads& threads)
+    : shared_(std::make_shared<LookupShared>(std::move(disk))), wait_(wait), threads_(threads) {}
 
 LookupRun::~LookupRun() {
   Cancel();
@@ -142,10 +141,9 @@ void LookupRun::Cancel() {
   shared_->changed.notify_all();
 }
 
-// Each of the first requests brings a thread of its own.
 void LookupRun::Add(LookupRequest request) {
   if (!waiting_) waiting_ = std::make_unique<Waiting>(*shared_, wait_);
-  const bool another = threads_ < kLookupThreads;
+  const bool another = tasks_ < LookupThreadsFor(++requests_);
   {
     const std::lock_guard lock(shared_->mutex);
     shared_->jobs.push_back(Job{std::move(request)});
@@ -153,8 +151,8 @@ void LookupRun::Add(LookupRequest request) {
   }
   shared_->changed.notify_one();
   if (!another) return;
-  ++threads_;
-  std::thread([shared = shared_] { Run(shared); }).detach();
+  ++tasks_;
+  threads_.Run([shared = shared_] { Run(shared); });
 }
 
 std::optional<std::vector<Finding>> LookupRun::Finish() {

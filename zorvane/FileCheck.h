@@ -11,6 +11,7 @@
 
 #include "zorvane/CheckWait.h"
 #include "zorvane/FileLookup.h"
+#include "zorvane/LookupThreads.h"
 
 namespace zorvane {
 
@@ -21,9 +22,17 @@ inline constexpr std::wstring_view kProgressFilesSuffix = L" files";
 
 std::wstring ProgressText(std::size_t done, std::size_t total);
 
-// How many files are looked up at once. A slow network folder answers each
-// lookup late, and several at a time wait together.
+// How many files are looked up at once: a thread for each kFilesPerThread
+// files, kLookupThreads at the most. A slow network folder answers each
+// lookup late, and several at a time wait together; the few files of one
+// entry need only one.
 inline constexpr std::size_t kLookupThreads = 4;
+inline constexpr std::size_t kFilesPerThread = 8;
+
+constexpr std::size_t LookupThreadsFor(std::size_t files) {
+  const auto threads = (files + kFilesPerThread - 1) / kFilesPerThread;
+  return threads < kLookupThreads ? threads : kLookupThreads;
+}
 
 struct LookupRequest {
   std::wstring path;
@@ -46,12 +55,12 @@ Finding LookUp(FileLookup& disk, const LookupRequest& request);
 struct LookupShared;
 
 // The lookups of one check. They begin with the first request, while the
-// rest of the list is still being read: the wait begins then, and threads of
-// their own (kLookupThreads at the most) each take the next request not yet
-// taken. A run dropped before Finish is cancelled.
+// rest of the list is still being read: the wait begins then, and tasks on
+// `threads` (LookupThreadsFor the requests so far) each take the next
+// request not yet taken. A run dropped before Finish is cancelled.
 class LookupRun {
  public:
-  LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait);
+  LookupRun(std::shared_ptr<FileLookup> disk, CheckWait& wait, LookupThreads& threads);
   ~LookupRun();
   LookupRun(const LookupRun&) = delete;
   LookupRun& operator=(const LookupRun&) = delete;
@@ -71,8 +80,10 @@ class LookupRun {
 
   std::shared_ptr<LookupShared> shared_;
   CheckWait& wait_;
+  LookupThreads& threads_;
   std::unique_ptr<Waiting> waiting_;  // from the first request to the end
-  std::size_t threads_ = 0;
+  std::size_t requests_ = 0;
+  std::size_t tasks_ = 0;
 };
 
 }  // namespace zorvane

@@ -18,21 +18,32 @@ using zorvane::WaitEvent;
 using zorvane::kLookupThreads;
 
 const std::wstring kFolder = L"\\\\slow\\share\\Zorvane";
-// Ten distinct files, more than are looked up at once: the IWAD, which is
-// there, and nine WADs, which are not.
-constexpr std::size_t kFiles = 10;
-const std::wstring kList =
-    L"A,DOOM2.WAD,-file 1.wad 2.wad 3.wad\r\nB,DOOM2.WAD,-file 4.wad 5.wad 6.wad 7.wad\r\n"
-    L"C,DOOM2.WAD,-file 8.wad 9.wad\r\n";
-static_assert(kLookupThreads > 1 && kLookupThreads < kFiles);
+// Enough distinct files for every lookup thread, and more than they look up
+// at once: the IWAD, which is there, and WADs, which are not.
+constexpr std::size_t kWads = kLookupThreads * zorvane::kFilesPerThread + 1;
+constexpr std::size_t kFiles = kWads + 1;
+static_assert(zorvane::LookupThreadsFor(kFiles) == kLookupThreads && kLookupThreads > 1);
 
-// A check of kList whose every lookup waits until the test lets it go. The
+// Entries of three WADs each: 1.wad, 2.wad and so on.
+std::wstring ListOfWads() {
+  std::wstring list;
+  for (std::size_t wad = 1; wad <= kWads; wad += 3) {
+    list += L"Mod" + std::to_wstring(wad) + L",DOOM2.WAD,-file";
+    for (std::size_t next = wad; next < wad + 3 && next <= kWads; ++next) {
+      list += L" " + std::to_wstring(next) + L".wad";
+    }
+    list += L"\r\n";
+  }
+  return list;
+}
+
+// A check of ListOfWads whose every lookup waits until the test lets it go. The
 // check runs on a thread of the test's own, as the window's thread, while the
 // test plays the user and the slow disk.
 class SlowCheck : public testing::Test {
  protected:
   void SetUp() override {
-    desktop.texts[Field::Modlist] = kList;
+    desktop.texts[Field::Modlist] = ListOfWads();
     check.AddFile(kFolder + L"\\DOOM2.WAD", "IWAD");
     check.Hold();
     running = std::async(std::launch::async,
@@ -60,7 +71,7 @@ class SlowCheck : public testing::Test {
     return running.wait_for(testing_check::kWaitLimit) == std::future_status::ready;
   }
   static std::wstring Checked(std::size_t done) {
-    return L"Checked " + std::to_wstring(done) + L" of 10 files";
+    return L"Checked " + std::to_wstring(done) + L" of " + std::to_wstring(kFiles) + L" files";
   }
 
   ScriptedDesktop desktop;
@@ -75,6 +86,7 @@ TEST_F(SlowCheck, ShowsItsProgressOnceTheDelayHasPassed) {
   ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads));
   check.Release();
   ASSERT_TRUE(WaitUntilLookingUp(kLookupThreads + 1));
+  check.WithLock([&] { EXPECT_EQ(check.mostHeld, kLookupThreads) << "no more threads than that"; });
   check.WithLock([&] {
     EXPECT_TRUE(check.progress.empty()) << "shown before the delay passed";
     EXPECT_EQ(check.begun, 1);
@@ -145,6 +157,25 @@ TEST_F(SlowCheck, CancelBeforeAnyProgressShowsNothing) {
   ASSERT_TRUE(check.WaitUntilDisksGone());
   EXPECT_TRUE(check.progress.empty());
   EXPECT_TRUE(check.shown.empty());
+}
+
+// The few files of one entry are looked up by one thread, one after another.
+TEST(CheckProgress, AnEntrysFilesAreLookedUpOneAtATime) {
+  ScriptedCheckDesktop check;
+  check.Hold();
+  auto running = std::async(std::launch::async, [&] {
+    return zorvane::CheckEntry(check, {L"A", L"DOOM2.WAD", L"-file a.wad b.wad -deh c.deh ", L""},
+                               L"C:\\Z");
+  });
+  for (std::size_t lookup = 1; lookup <= 4; ++lookup) {
+    ASSERT_TRUE(check.WaitUntil([&] { return check.found.size() == lookup && check.held == 1; }));
+    check.Release();
+  }
+  const auto rows = running.get();
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(rows->size(), 4u);
+  EXPECT_EQ(check.found.size(), 4u);
+  EXPECT_EQ(check.mostHeld, 1u);
 }
 
 // Play's check of one entry: the problems of its files, or nothing when cancelled.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "common/Text.h"
 
 namespace testing_check {
@@ -95,6 +97,7 @@ zorvane::PathKind ScriptedCheckDesktop::Find(const std::wstring& path) {
   std::unique_lock lock(mutex_);
   found.push_back(path);
   ++held;
+  mostHeld = std::max(mostHeld, held);
   changed_.notify_all();
   changed_.wait(lock, [this] { return !holding_ || released_ > 0; });
   if (holding_) --released_;

@@ -76,6 +76,7 @@ class ScriptedCheckDesktop final : public zorvane::CheckDesktop, zorvane::CheckW
 
   std::shared_ptr<zorvane::FileLookup> MakeLookup() override;
   zorvane::CheckWait& Wait() override { return *this; }
+  zorvane::LookupThreads& Threads() override { return threads_; }
   std::optional<std::size_t> ShowProblems(const std::wstring& folder,
                                           const std::vector<zorvane::ProblemRow>& rows) override;
   void GoToLine(TextRange line) override;
@@ -89,6 +90,7 @@ class ScriptedCheckDesktop final : public zorvane::CheckDesktop, zorvane::CheckW
   std::vector<std::wstring> found;  // every path looked up, in order
   std::vector<std::wstring> read;   // every path read, in order
   std::size_t held = 0;             // lookups waiting to be let go
+  std::size_t mostHeld = 0;         // the most that ever waited at once
   int disksMade = 0;
   int disksAlive = 0;
   int begun = 0;
@@ -119,6 +121,7 @@ class ScriptedCheckDesktop final : public zorvane::CheckDesktop, zorvane::CheckW
   std::size_t released_ = 0;
   bool waiting_ = false;  // between Begin and End
   std::deque<zorvane::WaitEvent> events_;
+  zorvane::LookupThreads threads_;
 };
 
 }  // namespace testing_check

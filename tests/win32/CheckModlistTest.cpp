@@ -434,7 +434,7 @@ TEST_F(CheckModlistTest, ALongCheckShowsItsProgressUntilCancelled) {
     // Let go, the thread stops before its next file and ends.
     SetEvent(held->release.get());
     EXPECT_TRUE(driver::WaitUntil([&] { return held->alive.load() == 0; }));
-    EXPECT_EQ(held->asked.load(), static_cast<int>(zorvane::kLookupThreads))
+    EXPECT_EQ(held->asked.load(), static_cast<int>(zorvane::LookupThreadsFor(8)))
         << "looked further after the cancel";
   }
 }

@@ -18,6 +18,7 @@ class MainCheckDesktop final : public CheckDesktop {
 
   std::shared_ptr<FileLookup> MakeLookup() override;
   CheckWait& Wait() override { return wait_; }
+  LookupThreads& Threads() override { return threads_; }
   std::optional<std::size_t> ShowProblems(const std::wstring& folder,
                                           const std::vector<ProblemRow>& rows) override;
   void GoToLine(TextRange line) override;
@@ -29,6 +30,7 @@ class MainCheckDesktop final : public CheckDesktop {
   HWND window_;
   HINSTANCE instance_;
   ProgressWindow wait_;
+  LookupThreads threads_;
 };
 
 }  // namespace zorvane::win32
