@@ -34,13 +34,13 @@ bool IsOptionWord(std::wstring_view word) {
 
 }  // namespace
 
-std::vector<NamedFile> FilesOfEntry(const editor::EntryFields& entry) {
+std::vector<NamedFile> FilesOfEntry(std::wstring_view iwad, std::wstring_view parameters) {
   std::vector<NamedFile> files;
   files.reserve(kUsualFiles);
-  if (!entry.iwad.empty()) files.push_back({entry.iwad, FileRole::Iwad});
+  if (!iwad.empty()) files.push_back({iwad, FileRole::Iwad});
   // Which option the words that follow belong to: only -file takes more than one.
   enum class After { Other, File, Patch } after = After::Other;
-  std::wstring_view rest = entry.parameters;
+  std::wstring_view rest = parameters;
   for (auto word = NextWord(rest); !word.empty(); word = NextWord(rest)) {
     if (IsOptionWord(word)) {
       after = text::EqualIgnoringAsciiCase(word, kFileOption)    ? After::File
@@ -48,9 +48,9 @@ std::vector<NamedFile> FilesOfEntry(const editor::EntryFields& entry) {
                                                                  : After::Other;
       continue;
     }
-    if (after == After::File) files.push_back({std::wstring(word), FileRole::Wad});
+    if (after == After::File) files.push_back({word, FileRole::Wad});
     if (after == After::Patch) {
-      files.push_back({std::wstring(word), FileRole::Patch});
+      files.push_back({word, FileRole::Patch});
       after = After::Other;
     }
   }

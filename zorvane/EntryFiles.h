@@ -1,10 +1,8 @@
 // The files Zorvane opens for an entry of the mod list.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
-
-#include "editor/ModlistEntry.h"
 
 namespace zorvane {
 
@@ -13,7 +11,7 @@ namespace zorvane {
 enum class FileRole { Iwad, Wad, Patch };
 
 struct NamedFile {
-  std::wstring name;  // as the entry holds it
+  std::wstring_view name;  // as the entry holds it, where it holds it
   FileRole role = FileRole::Iwad;
 
   bool operator==(const NamedFile&) const = default;
@@ -25,6 +23,6 @@ struct NamedFile {
 // other than spaces, as Zorvane splits its command line; the options are
 // told in any case of their letters, as Zorvane tells them. An empty IWAD
 // names no file.
-std::vector<NamedFile> FilesOfEntry(const editor::EntryFields& entry);
+std::vector<NamedFile> FilesOfEntry(std::wstring_view iwad, std::wstring_view parameters);
 
 }  // namespace zorvane

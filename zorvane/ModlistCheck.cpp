@@ -41,7 +41,7 @@ class Lookups {
   }
 
   std::size_t For(const NamedFile& named) {
-    if (const auto known = byName_.find(std::wstring_view(named.name)); known != byName_.end()) {
+    if (const auto known = byName_.find(named.name); known != byName_.end()) {
       return known->second;
     }
     auto path = PathInFolder(folder_, named.name);
@@ -49,7 +49,7 @@ class Lookups {
     const bool asIwad = iwadPaths_.contains(key);
     const auto [found, added] = byPath_.try_emplace(std::move(key), byPath_.size());
     if (added) lookUp_(LookupRequest{std::move(path), asIwad});
-    byName_.emplace(named.name, found->second);
+    byName_.emplace(std::wstring(named.name), found->second);
     return found->second;
   }
 
@@ -77,33 +77,23 @@ void ForEachLine(std::wstring_view list, Line line) {
   }
 }
 
-// The IWAD of a line, as Edit Entry reads it: the text between its first and
-// second comma; nothing for a line without a comma.
-std::wstring_view IwadOf(std::wstring_view line) {
-  const auto first = line.find(editor::kFieldSeparator);
-  if (first == std::wstring_view::npos) return {};
-  const auto rest = line.substr(first + editor::kFieldSeparator.size());
-  return rest.substr(0, rest.find(editor::kFieldSeparator));
-}
-
-std::vector<CheckedFile> Checked(const editor::EntryFields& entry, Lookups& lookups) {
-  auto names = FilesOfEntry(entry);
-  std::vector<CheckedFile> files;
-  files.reserve(names.size());
-  for (auto& named : names) {
-    const auto lookup = lookups.For(named);
-    files.push_back({std::move(named), lookup});
-  }
+std::vector<CheckedFile> Checked(std::wstring_view iwad, std::wstring_view parameters,
+                                 Lookups& lookups) {
+  const auto names = FilesOfEntry(iwad, parameters);
+  std::vector<CheckedFile> files(names.size());
+  std::transform(names.begin(), names.end(), files.begin(), [&lookups](const NamedFile& named) {
+    return CheckedFile{named, lookups.For(named)};
+  });
   return files;
 }
 
 CheckedLine LineOf(std::wstring_view line, std::size_t number, TextRange where, Lookups& lookups) {
-  const auto entry = editor::ReadEditableEntry(line);
-  if (entry.reading != editor::LineReading::Taken) {
-    const auto fields = editor::ReadEntryLine(line);
-    return CheckedLine{number, where, false, fields ? fields->modName : std::wstring(), {}};
+  const auto fields = editor::SplitEntryLine(line);
+  if (!fields || !editor::IsWrittenEntry(*fields)) {
+    return CheckedLine{number, where, false, fields ? fields->modName : std::wstring_view(), {}};
   }
-  return CheckedLine{number, where, true, entry.fields.modName, Checked(entry.fields, lookups)};
+  return CheckedLine{number, where, true, fields->modName,
+                     Checked(fields->iwad, fields->parameters, lookups)};
 }
 
 std::optional<Problem> ProblemOf(FileRole role, Finding finding) {
@@ -142,7 +132,7 @@ std::wstring_view ProblemText(Problem problem) {
 CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder, const LookupSink& lookUp) {
   Lookups lookups(folder, lookUp);
   ForEachLine(list, [&](std::wstring_view line, std::size_t, TextRange) {
-    lookups.MarkIwad(IwadOf(line));
+    if (const auto fields = editor::SplitEntryLine(line)) lookups.MarkIwad(fields->iwad);
   });
   CheckPlan plan;
   ForEachLine(list, [&](std::wstring_view line, std::size_t number, TextRange where) {
@@ -157,7 +147,8 @@ CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view fol
   Lookups lookups(folder, lookUp);
   lookups.MarkIwad(entry.iwad);
   CheckPlan plan;
-  plan.lines.push_back(CheckedLine{1, {}, true, entry.modName, Checked(entry, lookups)});
+  plan.lines.push_back(
+      CheckedLine{1, {}, true, entry.modName, Checked(entry.iwad, entry.parameters, lookups)});
   plan.lookupCount = lookups.Count();
   return plan;
 }
@@ -166,14 +157,15 @@ std::vector<ProblemRow> ProblemsOf(const CheckPlan& plan, const std::vector<Find
   std::vector<ProblemRow> rows;
   for (const auto& line : plan.lines) {
     if (!line.entry) {
-      rows.push_back({line.line, line.where, line.mod, {}, Problem::NotAnEntry});
+      rows.push_back({line.line, line.where, std::wstring(line.mod), {}, Problem::NotAnEntry});
       continue;
     }
     const auto first = rows.size();
     for (const auto& file : line.files) {
       const auto problem = ProblemOf(file.named.role, findings.at(file.lookup));
       if (!problem) continue;
-      ProblemRow row{line.line, line.where, line.mod, file.named.name, *problem};
+      ProblemRow row{line.line, line.where, std::wstring(line.mod), std::wstring(file.named.name),
+                     *problem};
       if (std::find(rows.begin() + static_cast<std::ptrdiff_t>(first), rows.end(), row) ==
           rows.end()) {
         rows.push_back(std::move(row));

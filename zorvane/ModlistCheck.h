@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Desktop.h"
+#include "editor/ModlistEntry.h"
 #include "zorvane/EntryFiles.h"
 #include "zorvane/FileCheck.h"
 
@@ -40,11 +41,12 @@ struct CheckedFile {
   std::size_t lookup = 0;
 };
 
+// The names are where the list or the entry holds them, which outlives the plan.
 struct CheckedLine {
   std::size_t line = 0;
   TextRange where;
   bool entry = true;  // false: a line Edit Entry would not take
-  std::wstring mod;
+  std::wstring_view mod;
   std::vector<CheckedFile> files;
 };
 

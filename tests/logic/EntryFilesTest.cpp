@@ -33,8 +33,7 @@ class FilesOfEntry : public testing::TestWithParam<FilesCase> {};
 
 TEST_P(FilesOfEntry, AreTheIwadThenTheNamesOfFileAndDeh) {
   const auto& item = GetParam();
-  EXPECT_EQ(zorvane::FilesOfEntry({L"Castle", item.iwad, item.parameters, L"a -file b.wad"}),
-            item.files);
+  EXPECT_EQ(zorvane::FilesOfEntry(item.iwad, item.parameters), item.files);
 }
 
 INSTANTIATE_TEST_SUITE_P(
