@@ -218,6 +218,7 @@ bool ForgetRecoveryCopies(RecoveryFiles& files) {
 }
 
 void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
+  bool restoring = false;
   try {
     const std::uint64_t largest = desktop.TextLimit(Field::Modlist);
     std::optional<Candidate> newest;
@@ -239,11 +240,24 @@ void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files) {
       static_cast<void>(files.Delete(newest->name));
       return;
     }
+    restoring = true;
     for (const auto field : kFields) desktop.SetText(field, FieldText(copy, field));
     state.document.Restored(copy.file, copy.waitingLine);
     KeepRecoveryCopy(desktop, state, files);
   } catch (...) {
     for (const auto& name : files.Taken()) files.GiveBack(name);
+    // A restore that stopped half way is taken back: the window is empty, as
+    // it was, and the copy is there for the next start.
+    if (restoring) {
+      for (const auto field : kFields) {
+        try {
+          desktop.SetText(field, {});
+        } catch (...) {
+          // The first failure is the one told; a box that fails again stays as it is.
+        }
+      }
+      state.document = ModlistDocument();
+    }
     throw;
   }
 }

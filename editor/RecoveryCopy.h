@@ -108,7 +108,7 @@ std::wstring& FieldText(RecoveryCopy& copy, Field field);
 // are left as they are. Yes puts its texts and file back (the list counts as
 // changed) and keeps them in this run's own copy: the offered copy goes once
 // that is written. No deletes it. A failure on the way gives back what was
-// taken.
+// taken, and takes back a restore that stopped half way.
 void OfferRecovery(Desktop& desktop, EditorState& state, RecoveryFiles& files);
 
 }  // namespace editor

@@ -100,22 +100,13 @@ void BeginSession(HWND window, const std::vector<std::wstring>& arguments) {
 
 void OnBeginSession(HWND window, WindowState& state, const std::vector<std::wstring>& arguments,
                     void (*plantedFault)()) {
-  try {
-    if (plantedFault) plantedFault();
-    StartSession(state.desktop, state.editor, state.recovery, arguments);
-    // A copy taken at the start that could not go yet is tried again at
-    // each tick, whether or not anything changed.
-    if (!state.recovery.Taken().empty()) SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);
-  } catch (...) {
-    // The rest of the start is skipped, and the window goes on empty; the
-    // failure is told as any unexpected one.
-    for (const auto field :
-         {Field::ModName, Field::Iwad, Field::Parameters, Field::Description, Field::Modlist}) {
-      state.desktop.SetText(field, {});
-    }
-    state.editor.document = ModlistDocument();
-    throw;
-  }
+  // A failure goes on to the window, which tells it as any unexpected one;
+  // the rest of the start is skipped.
+  if (plantedFault) plantedFault();
+  StartSession(state.desktop, state.editor, state.recovery, arguments);
+  // A copy taken at the start that could not go yet is tried again at each
+  // tick, whether or not anything changed.
+  if (!state.recovery.Taken().empty()) SetTimer(window, kRecoveryTimer, kRecoveryDelay, nullptr);
 }
 
 }  // namespace editor::win32

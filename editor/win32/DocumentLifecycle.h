@@ -50,9 +50,9 @@ void OnEndOfSession(WindowState& state);
 // OnBeginSession, so that it is handled as every other message is.
 void BeginSession(HWND window, const std::vector<std::wstring>& arguments);
 UINT BeginSessionMessage();
-// A failure on the way skips the rest of the start, empties the window and
-// goes on to be told as any unexpected failure; `plantedFault`, which a test
-// plants, runs first.
+// A failure on the way skips the rest of the start and goes on to be told
+// as any unexpected failure (a restore taken back leaves the window empty);
+// `plantedFault`, which a test plants, runs first.
 void OnBeginSession(HWND window, WindowState& state, const std::vector<std::wstring>& arguments,
                     void (*plantedFault)() = nullptr);
 

@@ -578,7 +578,8 @@ TEST(OfferRecovery, ACopyTooLargeForMemoryOrUnreadableIsSkipped) {
   EXPECT_TRUE(files.taken.empty());
 }
 
-// A start that fails on the way gives back what it took: the copy is there
+// A start that fails on the way gives back what it took, and takes back a
+// restore that stopped half way: the window is empty, and the copy is there
 // for the next start, untouched.
 TEST(OfferRecovery, AFailureOnTheWayGivesBackWhatItTook) {
   ScriptedDesktop desktop;
@@ -590,6 +591,12 @@ TEST(OfferRecovery, AFailureOnTheWayGivesBackWhatItTook) {
   EXPECT_THROW(editor::OfferRecovery(desktop, state, files), std::runtime_error);
   EXPECT_TRUE(files.taken.empty());
   EXPECT_TRUE(files.deleted.empty());
+  EXPECT_FALSE(files.own.has_value());
+  for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
+    EXPECT_EQ(desktop.texts[field], L"") << static_cast<int>(field);
+  }
+  EXPECT_FALSE(state.document.IsChanged(L""));
+  EXPECT_EQ(state.document.File(), L"");
 }
 
 // An entry that waited to go back waits again after a restore, and goes
