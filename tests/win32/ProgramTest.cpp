@@ -300,6 +300,8 @@ TEST(KilledProgram, ADeclinedCopyHeldOpenGoesOnceLetGo) {
     ASSERT_TRUE(driver::WaitUntil([&] { return !IsWindow(question); }));
     ASSERT_TRUE(driver::WaitUntilAnswering(window));
     EXPECT_EQ(recovery_copies::CopiesOnDisk().size(), 1u) << "deleted while held open";
+    // Typing meanwhile, with nothing in the list to keep, does not stop the tries.
+    SetControlText(window, ids::kTxtModname, L"typed");
     CloseHandle(reader);
     EXPECT_TRUE(driver::WaitUntil([] { return recovery_copies::CopiesOnDisk().empty(); }))
         << "the declined copy stayed";
