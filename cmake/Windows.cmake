@@ -18,6 +18,8 @@ add_library(plenvar_win32 STATIC
   common/win32/ProgramFolder.cpp
   common/win32/SettingsFile.cpp
   common/win32/SystemLibrary.cpp
+  editor/document/win32/RecoveryStore.cpp
+  editor/document/win32/SaveQuestion.cpp
   editor/find/win32/FindDialogs.cpp
   editor/find/win32/PlatformRules.cpp
   editor/win32/ButtonNames.cpp
@@ -28,8 +30,6 @@ add_library(plenvar_win32 STATIC
   editor/win32/MainWindow.cpp
   editor/win32/MessageLoop.cpp
   editor/win32/RecentMenu.cpp
-  editor/win32/RecoveryStore.cpp
-  editor/win32/SaveQuestion.cpp
   editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   filedialogs/win32/SelectionGuard.cpp

@@ -4,7 +4,7 @@
 #include <cwctype>
 
 #include "common/Text.h"
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 #include "filedialogs/modPublicFunctions.h"
 #include "parameters/OptionCommands.h"
 

@@ -2,7 +2,7 @@
 // are handed it with the desktop; the desktop itself keeps nothing.
 #pragma once
 
-#include "editor/ModlistDocument.h"
+#include "editor/document/ModlistDocument.h"
 #include "editor/find/FindState.h"
 
 namespace editor {

@@ -1,6 +1,6 @@
 #include "editor/RecentListCommands.h"
 
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 
 namespace editor {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "common/win32/Controls.h"
-#include "editor/Closing.h"
-#include "editor/ModlistDocument.h"
-#include "editor/RecoveryCopy.h"
-#include "editor/SessionStart.h"
+#include "editor/document/Closing.h"
+#include "editor/document/ModlistDocument.h"
+#include "editor/document/RecoveryCopy.h"
+#include "editor/document/SessionStart.h"
 #include "editor/win32/MainWindowIds.h"
 #include "editor/win32/RecentMenu.h"
 

@@ -8,8 +8,8 @@
 #include "common/win32/FileReader.h"
 #include "common/win32/FileWriter.h"
 #include "common/win32/MessageBoxes.h"
+#include "editor/document/win32/SaveQuestion.h"
 #include "editor/win32/MainWindowIds.h"
-#include "editor/win32/SaveQuestion.h"
 #include "filedialogs/win32/FileDialogs.h"
 #include "parameters/win32/ValueDialogs.h"
 

@@ -11,9 +11,9 @@
 #include "common/win32/Handles.h"
 #include "common/win32/SettingsFile.h"
 #include "editor/EditorState.h"
+#include "editor/document/win32/RecoveryStore.h"
 #include "editor/find/win32/FindDialogs.h"
 #include "editor/win32/MainDesktop.h"
-#include "editor/win32/RecoveryStore.h"
 #include "zorvane/win32/CheckDesktop.h"
 #include "zorvane/win32/ProcessLauncher.h"
 

@@ -1,5 +1,5 @@
 // A mod list named on the command line.
-#include "editor/CommandLine.h"
+#include "editor/document/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/SaveModlist.h"
+#include "editor/document/SaveModlist.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/Closing.h"
 #include "editor/EntryCommands.h"
-#include "editor/ModlistDocument.h"
 #include "editor/ModlistEntry.h"
-#include "editor/OpenModlist.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/Closing.h"
+#include "editor/document/ModlistDocument.h"
+#include "editor/document/OpenModlist.h"
+#include "editor/document/SaveModlist.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"
 #include "tests/shared/ExpectedTexts.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 
 namespace testing_desktop {
 

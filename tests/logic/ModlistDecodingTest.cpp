@@ -1,10 +1,10 @@
 // How the bytes of a mod list file become the mod list text: the encodings,
 // the line-break rules, and what is refused as not being text.
-#include "editor/ModlistDecoding.h"
+#include "editor/document/ModlistDecoding.h"
 
 #include <gtest/gtest.h>
 
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"
 

@@ -11,7 +11,7 @@
 #include "editor/EntryCommands.h"
 #include "editor/MainWindowTexts.h"
 #include "editor/ModlistEntry.h"
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 #include "parameters/OptionCommands.h"
 #include "parameters/ValueDialogs.h"
 #include "tests/logic/CaseNames.h"

@@ -1,6 +1,6 @@
 // File > Open Modlist...: the dialog, the replace-or-add question, the errors,
 // and saving back to the opened file.
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "editor/ModlistEntry.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/SaveModlist.h"
 #include "filedialogs/modCommonDialog.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/EntryFields.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/Text.h"
-#include "editor/OpenModlist.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/OpenModlist.h"
+#include "editor/document/SaveModlist.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/MemorySettings.h"
 #include "tests/logic/ScriptedDesktop.h"

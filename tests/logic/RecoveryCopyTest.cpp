@@ -1,6 +1,6 @@
 // The recovery copy: its file format, and how a run keeps its own copy and
 // offers the one a run that ended left behind.
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "common/Hash.h"
 #include "editor/EntryCommands.h"
 #include "editor/ModlistEntry.h"
-#include "editor/OpenModlist.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/OpenModlist.h"
+#include "editor/document/SaveModlist.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/FakeRecoveryFiles.h"
 #include "tests/logic/ScriptedDesktop.h"

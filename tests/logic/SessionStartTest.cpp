@@ -1,6 +1,6 @@
 // How a run starts: the copy a run that ended left behind, then the list the
 // command line names.
-#include "editor/SessionStart.h"
+#include "editor/document/SessionStart.h"
 
 #include <gtest/gtest.h>
 

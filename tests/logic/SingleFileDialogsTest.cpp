@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "editor/IwadChooser.h"
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 #include "filedialogs/modCommonDialog.h"
 #include "parameters/OptionCommands.h"
 #include "tests/logic/CaseNames.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/CommandLine.h"
+#include "editor/document/CommandLine.h"
 #include "tests/logic/CaseNames.h"
 
 namespace {

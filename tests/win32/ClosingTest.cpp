@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/win32/SaveQuestion.h"
+#include "editor/document/win32/SaveQuestion.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/CommandLine.h"
-#include "editor/RecoveryCopy.h"
+#include "editor/document/CommandLine.h"
+#include "editor/document/RecoveryCopy.h"
 #include "editor/win32/DocumentLifecycle.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"

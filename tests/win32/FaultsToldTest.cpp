@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 #include "editor/win32/DocumentLifecycle.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/win32/MainWindowFixture.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 #include "editor/win32/MainWindowIds.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/TestText.h"

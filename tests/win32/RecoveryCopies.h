@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 #include "tests/win32/Driver.h"
 
 namespace recovery_copies {

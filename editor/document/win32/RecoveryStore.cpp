@@ -1,4 +1,4 @@
-#include "editor/win32/RecoveryStore.h"
+#include "editor/document/win32/RecoveryStore.h"
 
 #include <cwchar>
 

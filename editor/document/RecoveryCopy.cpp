@@ -1,4 +1,4 @@
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 
 #include <algorithm>
 #include <limits>

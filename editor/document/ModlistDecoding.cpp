@@ -1,4 +1,4 @@
-#include "editor/ModlistDecoding.h"
+#include "editor/document/ModlistDecoding.h"
 
 #include "common/Text.h"
 #include "common/Utf16.h"

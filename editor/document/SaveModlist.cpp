@@ -1,4 +1,4 @@
-#include "editor/SaveModlist.h"
+#include "editor/document/SaveModlist.h"
 
 #include "common/Text.h"
 #include "filedialogs/modCommonDialog.h"

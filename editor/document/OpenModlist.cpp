@@ -1,11 +1,11 @@
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 
 #include <optional>
 
 #include "common/Appending.h"
 #include "common/Text.h"
-#include "editor/ModlistDecoding.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/ModlistDecoding.h"
+#include "editor/document/SaveModlist.h"
 #include "filedialogs/modCommonDialog.h"
 #include "filedialogs/modPublicFunctions.h"
 

@@ -1,4 +1,4 @@
-#include "editor/win32/SaveQuestion.h"
+#include "editor/document/win32/SaveQuestion.h"
 
 #include <commctrl.h>
 

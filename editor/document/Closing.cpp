@@ -1,8 +1,8 @@
-#include "editor/Closing.h"
+#include "editor/document/Closing.h"
 
 #include "common/Messages.h"
-#include "editor/ModlistDocument.h"
-#include "editor/SaveModlist.h"
+#include "editor/document/ModlistDocument.h"
+#include "editor/document/SaveModlist.h"
 #include "filedialogs/modPublicFunctions.h"
 
 namespace editor {

@@ -7,7 +7,7 @@
 
 #include "common/Desktop.h"
 #include "editor/EditorState.h"
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 
 namespace editor {
 

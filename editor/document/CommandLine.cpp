@@ -1,6 +1,6 @@
-#include "editor/CommandLine.h"
+#include "editor/document/CommandLine.h"
 
-#include "editor/OpenModlist.h"
+#include "editor/document/OpenModlist.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
-#include "editor/SessionStart.h"
+#include "editor/document/SessionStart.h"
 
-#include "editor/CommandLine.h"
+#include "editor/document/CommandLine.h"
 
 namespace editor {
 

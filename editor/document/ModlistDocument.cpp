@@ -1,4 +1,4 @@
-#include "editor/ModlistDocument.h"
+#include "editor/document/ModlistDocument.h"
 
 #include <utility>
 

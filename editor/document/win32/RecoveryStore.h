@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/win32/Handles.h"
-#include "editor/RecoveryCopy.h"
+#include "editor/document/RecoveryCopy.h"
 
 namespace editor::win32 {
 
