@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "common/Text.h"
-#include "editor/EntryLineReading.h"
+#include "editor/entries/EntryLineReading.h"
 #include "zorvane/FolderPaths.h"
 
 namespace zorvane {

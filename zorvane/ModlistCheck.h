@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Desktop.h"
-#include "editor/ModlistEntry.h"
+#include "editor/entries/ModlistEntry.h"
 #include "zorvane/EntryFiles.h"
 #include "zorvane/FileCheck.h"
 

@@ -1,7 +1,7 @@
 #include "zorvane/PlayCommands.h"
 
-#include "editor/EntryCommands.h"
-#include "editor/ModlistEntry.h"
+#include "editor/entries/EntryCommands.h"
+#include "editor/entries/ModlistEntry.h"
 #include "zorvane/CheckModlist.h"
 #include "zorvane/ZorvaneLocation.h"
 #include "zorvane/ZorvaneRun.h"

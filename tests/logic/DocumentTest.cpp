@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/EntryCommands.h"
-#include "editor/ModlistEntry.h"
 #include "editor/document/Closing.h"
 #include "editor/document/ModlistDocument.h"
 #include "editor/document/OpenModlist.h"
 #include "editor/document/SaveModlist.h"
+#include "editor/entries/EntryCommands.h"
+#include "editor/entries/ModlistEntry.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"
 #include "tests/shared/ExpectedTexts.h"

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "editor/IwadChooser.h"
+#include "editor/entries/IwadChooser.h"
 #include "parameters/OptionCommands.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/ScriptedDesktop.h"

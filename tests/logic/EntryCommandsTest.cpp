@@ -1,4 +1,4 @@
-#include "editor/EntryCommands.h"
+#include "editor/entries/EntryCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/ModlistEntry.h"
 #include "editor/document/OpenModlist.h"
 #include "editor/document/SaveModlist.h"
+#include "editor/entries/ModlistEntry.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/EntryFields.h"
 #include "tests/logic/ScriptedDesktop.h"

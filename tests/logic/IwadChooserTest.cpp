@@ -1,4 +1,4 @@
-#include "editor/IwadChooser.h"
+#include "editor/entries/IwadChooser.h"
 
 #include <gtest/gtest.h>
 

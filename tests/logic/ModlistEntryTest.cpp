@@ -1,4 +1,4 @@
-#include "editor/ModlistEntry.h"
+#include "editor/entries/ModlistEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/ModlistLines.h"
+#include "editor/entries/ModlistLines.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "common/Appending.h"
-#include "editor/EntryCommands.h"
 #include "editor/MainWindowTexts.h"
-#include "editor/ModlistEntry.h"
 #include "editor/document/OpenModlist.h"
+#include "editor/entries/EntryCommands.h"
+#include "editor/entries/ModlistEntry.h"
 #include "parameters/OptionCommands.h"
 #include "parameters/ValueDialogs.h"
 #include "tests/logic/CaseNames.h"

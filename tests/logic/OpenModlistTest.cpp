@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "editor/ModlistEntry.h"
 #include "editor/document/SaveModlist.h"
+#include "editor/entries/ModlistEntry.h"
 #include "filedialogs/modCommonDialog.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/EntryFields.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/ModlistEntry.h"
 #include "editor/document/CommandLine.h"
+#include "editor/entries/ModlistEntry.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/EntryFields.h"
 #include "tests/logic/MemorySettings.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/Hash.h"
-#include "editor/EntryCommands.h"
-#include "editor/ModlistEntry.h"
 #include "editor/document/OpenModlist.h"
 #include "editor/document/SaveModlist.h"
+#include "editor/entries/EntryCommands.h"
+#include "editor/entries/ModlistEntry.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/logic/FakeRecoveryFiles.h"
 #include "tests/logic/ScriptedDesktop.h"

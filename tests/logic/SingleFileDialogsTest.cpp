@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "editor/IwadChooser.h"
 #include "editor/document/OpenModlist.h"
+#include "editor/entries/IwadChooser.h"
 #include "filedialogs/modCommonDialog.h"
 #include "parameters/OptionCommands.h"
 #include "tests/logic/CaseNames.h"

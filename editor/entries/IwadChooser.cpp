@@ -1,4 +1,4 @@
-#include "editor/IwadChooser.h"
+#include "editor/entries/IwadChooser.h"
 
 #include "filedialogs/modCommonDialog.h"
 #include "filedialogs/modPublicFunctions.h"

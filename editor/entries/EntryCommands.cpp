@@ -1,4 +1,4 @@
-#include "editor/EntryCommands.h"
+#include "editor/entries/EntryCommands.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,8 @@
 
 #include "common/Appending.h"
 #include "common/Text.h"
-#include "editor/EntryLineReading.h"
-#include "editor/ModlistLines.h"
+#include "editor/entries/EntryLineReading.h"
+#include "editor/entries/ModlistLines.h"
 
 namespace editor {
 

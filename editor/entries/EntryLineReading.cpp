@@ -1,4 +1,4 @@
-#include "editor/EntryLineReading.h"
+#include "editor/entries/EntryLineReading.h"
 
 #include "common/Text.h"
 

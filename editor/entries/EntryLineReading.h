@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "editor/ModlistEntry.h"
+#include "editor/entries/ModlistEntry.h"
 
 namespace editor {
 

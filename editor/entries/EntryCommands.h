@@ -8,7 +8,7 @@
 
 #include "common/Desktop.h"
 #include "editor/EditorState.h"
-#include "editor/ModlistEntry.h"
+#include "editor/entries/ModlistEntry.h"
 
 namespace editor {
 

@@ -1,11 +1,11 @@
-#include "editor/ModlistEntry.h"
+#include "editor/entries/ModlistEntry.h"
 
 #include <array>
 #include <utility>
 
 #include "common/Appending.h"
 #include "common/Text.h"
-#include "editor/ModlistLines.h"
+#include "editor/entries/ModlistLines.h"
 
 namespace editor {
 
