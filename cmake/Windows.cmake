@@ -20,6 +20,7 @@ add_library(plenvar_win32 STATIC
   common/win32/SystemLibrary.cpp
   editor/document/win32/RecoveryStore.cpp
   editor/document/win32/SaveQuestion.cpp
+  editor/files/win32/ShellDrop.cpp
   editor/find/win32/FindDialogs.cpp
   editor/find/win32/PlatformRules.cpp
   editor/win32/ButtonNames.cpp
@@ -30,7 +31,6 @@ add_library(plenvar_win32 STATIC
   editor/win32/MainWindow.cpp
   editor/win32/MessageLoop.cpp
   editor/win32/RecentMenu.cpp
-  editor/win32/ShellDrop.cpp
   filedialogs/win32/FileDialogs.cpp
   filedialogs/win32/SelectionGuard.cpp
   parameters/win32/OptionMenu.cpp

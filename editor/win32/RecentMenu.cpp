@@ -6,8 +6,8 @@
 #include <string>
 
 #include "common/win32/SystemLibrary.h"
-#include "editor/RecentListCommands.h"
-#include "editor/RecentLists.h"
+#include "editor/files/RecentListCommands.h"
+#include "editor/files/RecentLists.h"
 #include "editor/win32/MainWindowIds.h"
 
 namespace editor::win32 {

@@ -1,6 +1,6 @@
 // The recent lists as the commands keep them in the settings: every list
 // opened or saved in front, and a chosen one opened again.
-#include "editor/RecentListCommands.h"
+#include "editor/files/RecentListCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/RecentListCommands.h"
+#include "editor/files/RecentListCommands.h"
 
 #include "editor/document/OpenModlist.h"
 

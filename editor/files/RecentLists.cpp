@@ -1,4 +1,4 @@
-#include "editor/RecentLists.h"
+#include "editor/files/RecentLists.h"
 
 #include <algorithm>
 #include <iterator>

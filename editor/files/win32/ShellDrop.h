@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "editor/DropCommand.h"
+#include "editor/files/DropCommand.h"
 
 namespace editor::win32 {
 

@@ -9,7 +9,7 @@
 #include "common/Desktop.h"
 #include "common/Settings.h"
 #include "editor/EditorState.h"
-#include "editor/RecentLists.h"
+#include "editor/files/RecentLists.h"
 
 namespace editor {
 

@@ -1,4 +1,4 @@
-#include "editor/DropCommand.h"
+#include "editor/files/DropCommand.h"
 
 #include <algorithm>
 #include <cwctype>

@@ -1,4 +1,4 @@
-#include "editor/win32/ShellDrop.h"
+#include "editor/files/win32/ShellDrop.h"
 
 #include <string>
 
