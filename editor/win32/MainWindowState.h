@@ -14,6 +14,7 @@
 #include "editor/document/win32/RecoveryStore.h"
 #include "editor/find/win32/FindDialogs.h"
 #include "editor/win32/MainDesktop.h"
+#include "editor/win32/MainWindowIds.h"
 #include "zorvane/win32/CheckDesktop.h"
 #include "zorvane/win32/ProcessLauncher.h"
 
@@ -22,7 +23,9 @@ namespace editor::win32 {
 struct WindowState {
   // The settings are read here, once, as the window is made.
   WindowState(HWND window, HINSTANCE instance)
-      : desktop(window, instance), settings(settingsFile), check(window, instance) {}
+      : desktop(window, instance),
+        settings(settingsFile),
+        check(window, instance, ids::kTxtModlist) {}
 
   MainDesktop desktop;
   EditorState editor;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "common/win32/EditText.h"
-#include "editor/win32/MainWindowIds.h"
 #include "zorvane/win32/DiskLookup.h"
 #include "zorvane/win32/ProblemsDialog.h"
 
@@ -32,7 +31,7 @@ std::optional<std::size_t> MainCheckDesktop::ShowProblems(const std::wstring& fo
 // The whole line selected, with the caret at its start so that the view
 // shows where the line begins.
 void MainCheckDesktop::GoToLine(TextRange line) {
-  const HWND box = GetDlgItem(window_, editor::ids::kTxtModlist);
+  const HWND box = GetDlgItem(window_, listBox_);
   ::win32::Select(
       box, ::win32::EditSelection{static_cast<DWORD>(line.end), static_cast<DWORD>(line.start)});
   SendMessageW(box, EM_SCROLLCARET, 0, 0);

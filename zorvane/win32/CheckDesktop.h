@@ -13,8 +13,9 @@ namespace zorvane::win32 {
 
 class MainCheckDesktop final : public CheckDesktop {
  public:
-  MainCheckDesktop(HWND window, HINSTANCE instance)
-      : window_(window), instance_(instance), wait_(window, instance) {}
+  // `listBox`: the id of the window's mod list box, where Go to Line goes.
+  MainCheckDesktop(HWND window, HINSTANCE instance, int listBox)
+      : window_(window), instance_(instance), listBox_(listBox), wait_(window, instance) {}
 
   std::shared_ptr<FileLookup> MakeLookup() override;
   CheckWait& Wait() override { return wait_; }
@@ -29,6 +30,7 @@ class MainCheckDesktop final : public CheckDesktop {
  private:
   HWND window_;
   HINSTANCE instance_;
+  int listBox_;
   ProgressWindow wait_;
   LookupThreads threads_;
 };
