@@ -53,8 +53,6 @@ class Lookups {
     return found->second;
   }
 
-  std::size_t Count() const { return byPath_.size(); }
-
  private:
   std::wstring_view folder_;
   const LookupSink& lookUp_;
@@ -138,7 +136,6 @@ CheckPlan PlanCheck(std::wstring_view list, std::wstring_view folder, const Look
   ForEachLine(list, [&](std::wstring_view line, std::size_t number, TextRange where) {
     plan.lines.push_back(LineOf(line, number, where, lookups));
   });
-  plan.lookupCount = lookups.Count();
   return plan;
 }
 
@@ -149,7 +146,6 @@ CheckPlan PlanEntryCheck(const editor::EntryFields& entry, std::wstring_view fol
   CheckPlan plan;
   plan.lines.push_back(
       CheckedLine{1, {}, true, entry.modName, Checked(entry.iwad, entry.parameters, lookups)});
-  plan.lookupCount = lookups.Count();
   return plan;
 }
 

@@ -54,7 +54,6 @@ struct CheckedLine {
 // file once, however many entries name it.
 struct CheckPlan {
   std::vector<CheckedLine> lines;
-  std::size_t lookupCount = 0;
 };
 
 // Given each distinct file to look up as soon as the plan knows it, the
