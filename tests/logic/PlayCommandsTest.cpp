@@ -194,6 +194,18 @@ TEST_F(Zorvane, NoneStoredOpensTheLocationDialogFirst) {
   }
 }
 
+// A "Path=" with nothing after it names no program: the dialog comes first,
+// not the question about a program gone from "".
+TEST_F(Zorvane, AnEmptyStoredPathCountsAsNoneStored) {
+  file.bytes = Utf16File(L"[Zorvane]\r\nPath=\r\n");
+  EXPECT_EQ(zorvane::StoredLocation(Held()), std::nullopt);
+  desktop.texts[Field::Iwad] = L"TNT.WAD";
+  desktop.ExpectFileDialog(Cancels());
+  PlayFields();
+  ExpectLocationDialog(L"");
+  EXPECT_TRUE(launcher.starts.empty());
+}
+
 TEST_F(Zorvane, StoredButGoneAsksFirst) {
   const struct {
     const char* name;
