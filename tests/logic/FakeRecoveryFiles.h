@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ class FakeRecoveryFiles final : public editor::RecoveryFiles {
  public:
   bool Write(const std::string& bytes) override {
     calls.push_back(L"write");
+    if (throwOnWrite) throw std::runtime_error("the copy could not be made");
     if (failWrites) return false;
     own = bytes;
     ++writes;
@@ -93,6 +95,7 @@ class FakeRecoveryFiles final : public editor::RecoveryFiles {
   std::set<std::wstring> taken;
   std::size_t mostTakenAtOnce = 0;
   bool failWrites = false;               // this run's copy does not take
+  bool throwOnWrite = false;             // making this run's copy fails on the way
   std::set<std::wstring> heldElsewhere;  // another start has taken these
   std::set<std::wstring> undeletable;    // another program holds these open
   std::set<std::wstring> unreadable;     // too large for memory: reading them throws

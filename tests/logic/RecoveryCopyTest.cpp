@@ -579,24 +579,38 @@ TEST(OfferRecovery, ACopyTooLargeForMemoryOrUnreadableIsSkipped) {
 }
 
 // A start that fails on the way gives back what it took, and takes back a
-// restore that stopped half way: the window is empty, and the copy is there
-// for the next start, untouched.
+// restore that stopped half way: the window is empty, the document is a new
+// one (no file, no entry waiting), and the copy is there for the next start,
+// untouched. It fails as the list is set, or later, as its own copy is made.
 TEST(OfferRecovery, AFailureOnTheWayGivesBackWhatItTook) {
-  ScriptedDesktop desktop;
-  editor::EditorState state;
-  FakeRecoveryFiles files;
-  files.leftBehind = {Stored(L"left", 100, L"list\r\n")};
-  desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
-  desktop.throwOnSetText = Field::Modlist;
-  EXPECT_THROW(editor::OfferRecovery(desktop, state, files), std::runtime_error);
-  EXPECT_TRUE(files.taken.empty());
-  EXPECT_TRUE(files.deleted.empty());
-  EXPECT_FALSE(files.own.has_value());
-  for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
-    EXPECT_EQ(desktop.texts[field], L"") << static_cast<int>(field);
+  for (const bool whileSetting : {true, false}) {
+    SCOPED_TRACE(whileSetting ? "setting the list" : "making the copy");
+    ScriptedDesktop desktop;
+    editor::EditorState state;
+    FakeRecoveryFiles files;
+    editor::RecoveryCopy left;
+    left.texts = {L"B", L"2", L"", L"", L"A,1\r\n"};
+    left.file = L"C:\\Lists\\Castle.txt";
+    left.waitingLine = 1;
+    left.writtenAt = 100;
+    files.leftBehind = {StoredCopy{L"left", editor::EncodeRecoveryCopy(left)}};
+    desktop.ExpectMessage(RestoreQuestion(L"time 100"), Answer::Yes);
+    if (whileSetting) desktop.throwOnSetText = Field::Modlist;
+    files.throwOnWrite = !whileSetting;
+    EXPECT_THROW(editor::OfferRecovery(desktop, state, files), std::runtime_error);
+    EXPECT_TRUE(files.taken.empty());
+    EXPECT_TRUE(files.deleted.empty());
+    EXPECT_FALSE(files.own.has_value());
+    for (const auto field : {Field::ModName, Field::Iwad, Field::Parameters, Field::Description}) {
+      EXPECT_EQ(desktop.texts[field], L"") << static_cast<int>(field);
+    }
+    if (!whileSetting) {
+      EXPECT_EQ(desktop.texts[Field::Modlist], L"");
+    }
+    EXPECT_FALSE(state.document.IsChanged(L""));
+    EXPECT_EQ(state.document.File(), L"");
+    EXPECT_EQ(state.document.WaitingEntryLine(), std::nullopt);
   }
-  EXPECT_FALSE(state.document.IsChanged(L""));
-  EXPECT_EQ(state.document.File(), L"");
 }
 
 // An entry that waited to go back waits again after a restore, and goes
