@@ -439,8 +439,9 @@ TEST_F(CheckModlistTest, ALongCheckShowsItsProgressUntilCancelled) {
   }
 }
 
-// Until the delay has passed nothing shows: the window stays active with its
-// focus where it was, and takes no input; the result comes when the files are done.
+// Until the delay has passed nothing shows: the window stays active and
+// enabled, with its focus where it was, and takes no input; the result comes
+// when the files are done.
 TEST_F(CheckModlistTest, AQuickCheckShowsNothingWhileItWaits) {
   const auto held = std::make_shared<Held>();
   zorvane::win32::MainCheckDesktop::UseLookupForTests(
@@ -450,7 +451,7 @@ TEST_F(CheckModlistTest, AQuickCheckShowsNothingWhileItWaits) {
   const DWORD ui = GetCurrentThreadId();
   GUITHREADINFO seen{};
   seen.cbSize = sizeof(seen);
-  bool enabled = true;
+  bool enabled = false;
   HWND shown = nullptr;
   // The user, while the files are being looked up: a look, and a key typed.
   std::thread user([&] {
@@ -472,7 +473,7 @@ TEST_F(CheckModlistTest, AQuickCheckShowsNothingWhileItWaits) {
   EXPECT_EQ(seen.hwndActive, window) << "the window looked inactive while it waited";
   EXPECT_EQ(seen.hwndFocus, Box());
   EXPECT_EQ(shown, nullptr);
-  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(enabled) << "switched off for a check that shows nothing";
   EXPECT_EQ(rows, kRows);
   EXPECT_EQ(Text(ids::kTxtModlist), kList) << "the window took input";
   EXPECT_TRUE(driver::WaitUntil([&] { return held->alive.load() == 0; }));

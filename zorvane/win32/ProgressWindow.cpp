@@ -134,7 +134,7 @@ void ProgressWindow::Begin() {
   delayPassed_ = false;
   cancelPressed_ = false;
   waiting_ = true;
-  ownerWasEnabled_ = EnableWindow(owner_, FALSE) == 0;
+  ownerWasEnabled_ = false;
   SetTimer(listener_, kDelayTimer, delaySetForTests ? delayForTests : kProgressDelay, nullptr);
 }
 
@@ -182,6 +182,10 @@ void ProgressWindow::ShowProgress(const std::wstring& text, std::size_t done, st
   SendMessageW(bar, PBM_SETRANGE32, 0, static_cast<LPARAM>(total));
   SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(done), 0);
   if (!first) return;
+  // Modal from here on. A check that ends before it has no window to show,
+  // so the window is not switched off and on again for it: the wait drops
+  // its input all the same.
+  ownerWasEnabled_ = EnableWindow(owner_, FALSE) == 0;
   ShowWindow(progress_, SW_SHOW);
   SetFocus(GetDlgItem(progress_, IDCANCEL));
 }
