@@ -20,12 +20,29 @@ bool EndsALine(std::size_t breakLength) {
 
 }  // namespace
 
-ModlistLines::Row ModlistLines::RowAt(std::size_t row) {
-  if (const auto known = rows_.find(row); known != rows_.end()) return known->second;
-  const auto start = desktop_.RowStart(kBox, row);
-  const Row found{start, start + desktop_.RowLengthAt(kBox, start)};
-  rows_.emplace(row, found);
-  return found;
+std::size_t ModlistLines::RowStart(std::size_t row) {
+  if (const auto known = starts_.find(row); known != starts_.end()) return known->second;
+  return starts_.emplace(row, desktop_.RowStart(kBox, row)).first->second;
+}
+
+std::size_t ModlistLines::RowEnd(std::size_t row) {
+  if (const auto known = ends_.find(row); known != ends_.end()) return known->second;
+  const auto start = RowStart(row);
+  const auto text = texts_.find(row);
+  const auto length =
+      text != texts_.end() ? text->second.size() : desktop_.RowLengthAt(kBox, start);
+  return ends_.emplace(row, start + length).first->second;
+}
+
+const std::wstring& ModlistLines::RowText(std::size_t row) {
+  if (const auto known = texts_.find(row); known != texts_.end()) return known->second;
+  return texts_.emplace(row, desktop_.RowText(kBox, row)).first->second;
+}
+
+ModlistLine ModlistLines::LineAt(std::size_t position) {
+  const auto row = desktop_.RowOf(kBox, position);
+  RowText(row);
+  return LineOfRow(row);
 }
 
 std::size_t ModlistLines::RowCount() {
@@ -34,19 +51,19 @@ std::size_t ModlistLines::RowCount() {
 }
 
 std::size_t ModlistLines::BreakAfter(std::size_t row) {
-  return RowAt(row + 1).start - RowAt(row).end;
+  return RowStart(row + 1) - RowEnd(row);
 }
 
 ModlistLine ModlistLines::LineOfRow(std::size_t row) {
   ModlistLine line;
   line.firstRow = row;
   while (line.firstRow > 0 && !EndsALine(BreakAfter(line.firstRow - 1))) --line.firstRow;
-  line.text.start = RowAt(line.firstRow).start;
+  line.text.start = RowStart(line.firstRow);
   line.lastRow = row;
   while (line.lastRow + 1 < RowCount() && !EndsALine(BreakAfter(line.lastRow))) ++line.lastRow;
   line.endsInBreak = line.lastRow + 1 < RowCount();
   line.text.end =
-      line.endsInBreak ? RowAt(line.lastRow + 1).start - kLineBreakLength : RowAt(line.lastRow).end;
+      line.endsInBreak ? RowStart(line.lastRow + 1) - kLineBreakLength : RowEnd(line.lastRow);
   return line;
 }
 
@@ -63,10 +80,10 @@ std::optional<ModlistLine> ModlistLines::LineAfter(const ModlistLine& line) {
 }
 
 std::wstring ModlistLines::LineText(const ModlistLine& line) {
-  std::wstring text = desktop_.RowText(kBox, line.firstRow);
+  std::wstring text = RowText(line.firstRow);
   for (auto row = line.firstRow + 1; row <= line.lastRow; ++row) {
     text += kLoneBreak;
-    text += desktop_.RowText(kBox, row);
+    text += RowText(row);
   }
   // The first CR of a CR CR LF, which the box leaves out of the row.
   text.resize(line.text.end - line.text.start, kCr);
@@ -92,7 +109,7 @@ std::optional<std::size_t> ModlistLines::StartOfLine(std::size_t number) {
   // after it; the line that takes that row is the one after the CR LFs above it.
   if (number >= RowCount()) return std::nullopt;
   auto line = LineOfRow(number);
-  for (auto counted = CrLfsBefore(RowAt(number).start); counted < number; ++counted) {
+  for (auto counted = CrLfsBefore(RowStart(number)); counted < number; ++counted) {
     if (!line.endsInBreak) return std::nullopt;
     line = LineOfRow(line.lastRow + 1);
   }
@@ -103,8 +120,7 @@ std::optional<std::size_t> ModlistLines::StartOfLine(std::size_t number) {
 bool ModlistLines::EndsInBreak() {
   const auto rows = RowCount();
   if (rows < 2) return false;
-  const auto last = RowAt(rows - 1);
-  return last.start == last.end && EndsALine(BreakAfter(rows - 2));
+  return RowEnd(rows - 1) == RowStart(rows - 1) && EndsALine(BreakAfter(rows - 2));
 }
 
 }  // namespace editor

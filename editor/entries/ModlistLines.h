@@ -35,7 +35,9 @@ class ModlistLines {
 
   // The line that holds the character at `position`. At the end of a list
   // that ends in CR LF this is the empty text after it, which is no line.
-  ModlistLine LineAt(std::size_t position) { return LineOfRow(desktop_.RowOf(kBox, position)); }
+  // Its row's text is read along: the commands that start there read it,
+  // and where the row ends comes with it, one question fewer to the box.
+  ModlistLine LineAt(std::size_t position);
   // The line that starts on `row`, or takes it.
   ModlistLine LineOfRow(std::size_t row);
 
@@ -58,11 +60,11 @@ class ModlistLines {
  private:
   static constexpr Field kBox = Field::Modlist;
 
-  struct Row {
-    std::size_t start = 0;
-    std::size_t end = 0;  // before its break
-  };
-  Row RowAt(std::size_t row);
+  // Each asked of the box once, and only when needed: a row's end, before
+  // its break, comes from its text where that has been read.
+  std::size_t RowStart(std::size_t row);
+  std::size_t RowEnd(std::size_t row);
+  const std::wstring& RowText(std::size_t row);
   std::size_t RowCount();
 
   // The characters between the end of row `row` and the start of the next.
@@ -71,7 +73,9 @@ class ModlistLines {
   std::size_t CrLfsBefore(std::size_t position);
 
   Desktop& desktop_;
-  std::map<std::size_t, Row> rows_;
+  std::map<std::size_t, std::size_t> starts_;
+  std::map<std::size_t, std::size_t> ends_;
+  std::map<std::size_t, std::wstring> texts_;
   std::optional<std::size_t> rowCount_;
 };
 
