@@ -10,10 +10,12 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "common/win32/Handles.h"
 #include "tests/shared/TestText.h"
 #include "tests/win32/FileDialogHelpers.h"
 #include "tests/win32/MainWindowFixture.h"
@@ -121,6 +123,27 @@ void DoubleClickRow(HWND dialog, int item) {
   PostMessageW(rows, WM_LBUTTONUP, 0, at);
   PostMessageW(rows, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
   PostMessageW(rows, WM_LBUTTONUP, 0, at);
+}
+
+// An IWAD that another program holds open, writing it or renaming it as a
+// WAD editor may, is read all the same, as Zorvane would read it.
+TEST(DiskLookup, ReadsAnIwadAnotherProgramHoldsOpen) {
+  const struct {
+    const char* name;
+    DWORD access;
+  } holders[] = {{"writing", GENERIC_READ | GENERIC_WRITE}, {"renaming", GENERIC_READ | DELETE}};
+  driver::TempFolder folder;
+  const auto path = folder.File(L"DOOM2.WAD");
+  driver::WriteBytes(path, std::string("IWAD\x02\0\0\0", 8));
+  for (const auto& holder : holders) {
+    SCOPED_TRACE(holder.name);
+    const auto held = ::win32::OwnFile(CreateFileW(
+        path.c_str(), holder.access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    zorvane::win32::DiskLookup disk;
+    EXPECT_EQ(disk.ReadStart(path, 4), std::optional<std::string>("IWAD"));
+  }
 }
 
 // A folder set as Zorvane's, with some of the list's files in it.
