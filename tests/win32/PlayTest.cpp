@@ -12,6 +12,7 @@
 #include "tests/win32/Recorders.h"
 #include "tests/win32/RecoveryCopies.h"
 #include "tests/win32/ZorvaneFixture.h"
+#include "zorvane/win32/ProcessLauncher.h"
 
 namespace {
 
@@ -76,6 +77,19 @@ class PlayWithNoLocationTest : public PlayTest {
  protected:
   std::optional<std::string> SettingsAtStart() override { return std::nullopt; }
 };
+
+// Only a file at the stored path is Zorvane: a folder of its name, or
+// nothing there, is a program gone.
+TEST(ProcessLauncher, TakesOnlyAFileForAProgram) {
+  driver::TempFolder folder;
+  driver::WriteBytes(folder.File(L"Zorvane.exe"), "MZ");
+  CreateDirectoryW(folder.File(L"Folder.exe").c_str(), nullptr);
+  zorvane::win32::ProcessLauncher launcher;
+  EXPECT_TRUE(launcher.IsFile(folder.File(L"Zorvane.exe")));
+  EXPECT_FALSE(launcher.IsFile(folder.File(L"Folder.exe")));
+  EXPECT_FALSE(launcher.IsFile(folder.File(L"Gone.exe")));
+  RemoveDirectoryW(folder.File(L"Folder.exe").c_str());
+}
 
 TEST_F(PlayTest, F5StartsZorvaneInItsFolderWithExactlyTheEntrysIwadAndParameters) {
   const auto list = ListWithCaret(
