@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "editor/find/win32/PlatformRules.h"
 #include "tests/win32/MainWindowFixture.h"
 
 namespace {
@@ -119,6 +120,28 @@ class FindReplaceTest : public MainWindowTest {
 const std::wstring kList =
     L"A,DOOM2.WAD,-file a.wad\r\nEviternity,DOOM2.WAD\r\nB,DOOM2.WAD,-file a.wad b.wad\r\n"
     L"C,DOOM.WAD,-file A.WAD\r\n";
+
+// What the system says of characters, as a search uses it: letters of any
+// script, digits and "_" are word characters, the line's punctuation is not;
+// a search that ignores case compares the lower case.
+TEST(PlatformRules, AreTheSystemsOwn) {
+  const struct {
+    wchar_t unit;
+    bool word;
+    wchar_t folded;
+  } cases[] = {
+      {L'a', true, L'a'},  {L'Z', true, L'z'},           {L'7', true, L'7'},
+      {L'_', true, L'_'},  {L'\u00C9', true, L'\u00E9'}, {L'\u042F', true, L'\u044F'},
+      {L'.', false, L'.'}, {L'-', false, L'-'},          {L',', false, L','},
+      {L' ', false, L' '}, {L'\r', false, L'\r'},        {L'#', false, L'#'},
+  };
+  const auto& rules = editor::find::win32::PlatformRules();
+  for (const auto& item : cases) {
+    SCOPED_TRACE(static_cast<int>(item.unit));
+    EXPECT_EQ(rules.IsWordCharacter(item.unit), item.word);
+    EXPECT_EQ(rules.Folded(item.unit), item.folded);
+  }
+}
 
 TEST_F(FindReplaceTest, CtrlFTypingAndEnterSelectTheMatch) {
   StartList(kList);
