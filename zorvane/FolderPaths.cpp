@@ -1,5 +1,6 @@
 #include "zorvane/FolderPaths.h"
 
+#include "common/Paths.h"
 #include "common/Text.h"
 
 namespace zorvane {
@@ -7,23 +8,12 @@ namespace zorvane {
 namespace {
 
 constexpr wchar_t kBackslash = L'\\';
-constexpr wchar_t kSlash = L'/';
-constexpr wchar_t kDriveMark = L':';
 constexpr std::size_t kDriveLength = 2;  // "C:"
 constexpr std::size_t kShareParts = 2;   // "\\server\share"
 
-bool IsSeparator(wchar_t character) {
-  return character == kBackslash || character == kSlash;
-}
-
-bool HasDrive(std::wstring_view path) {
-  return path.size() >= kDriveLength && path[1] == kDriveMark &&
-         ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
-}
-
-bool IsShare(std::wstring_view path) {
-  return path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1]);
-}
+using paths::HasDrive;
+using paths::IsSeparator;
+using paths::IsShare;
 
 // "C:" of "C:\Games", "\\server\share" of "\\server\share\Games".
 std::wstring_view RootOf(std::wstring_view folder) {

@@ -4,29 +4,15 @@
 #include <iterator>
 #include <utility>
 
+#include "common/Paths.h"
+
 namespace editor {
 
 namespace {
 
 constexpr wchar_t kAccessMark = L'&';
 
-bool IsSeparator(wchar_t c) {
-  return c == L'\\' || c == L'/';
-}
-
-bool IsDriveLetter(wchar_t c) {
-  return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
-}
-
 }  // namespace
-
-bool IsFullPath(std::wstring_view path) {
-  if (path.size() >= 3 && IsDriveLetter(path[0]) && path[1] == L':' && IsSeparator(path[2])) {
-    return true;
-  }
-  // A share needs its server's name after the two separators.
-  return path.size() >= 3 && IsSeparator(path[0]) && IsSeparator(path[1]) && !IsSeparator(path[2]);
-}
 
 RecentLists::RecentLists(SamePath samePath, const std::vector<std::wstring>& kept)
     : samePath_(samePath) {
@@ -35,12 +21,12 @@ RecentLists::RecentLists(SamePath samePath, const std::vector<std::wstring>& kep
     const bool again = std::any_of(paths_.begin(), paths_.end(), [&](const std::wstring& known) {
       return samePath_(known, path);
     });
-    if (IsFullPath(path) && !again) paths_.push_back(path);
+    if (paths::IsFullPath(path) && !again) paths_.push_back(path);
   }
 }
 
 void RecentLists::Add(const std::wstring& path) {
-  if (!IsFullPath(path)) return;  // it would not read back
+  if (!paths::IsFullPath(path)) return;  // it would not read back
   Remove(path);
   paths_.insert(paths_.begin(), path);
   if (paths_.size() > kRecentListsKept) paths_.resize(kRecentListsKept);

@@ -19,10 +19,6 @@ inline constexpr std::wstring_view kRecentSection = L"Recent";
 // Whether two full paths name the same file, as the platform compares paths.
 using SamePath = bool (*)(std::wstring_view, std::wstring_view);
 
-// A path that names its drive ("C:\...") or its share ("\\server\..."); "/"
-// counts as "\".
-bool IsFullPath(std::wstring_view path);
-
 class RecentLists {
  public:
   // The paths as they were kept, newest first. A damaged one (empty, or not

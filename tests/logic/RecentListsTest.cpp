@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Paths.h"
 #include "tests/logic/CaseNames.h"
 #include "tests/shared/TestText.h"
 
@@ -121,7 +122,7 @@ struct PathCase {
 class FullPath : public testing::TestWithParam<PathCase> {};
 
 TEST_P(FullPath, NamesItsDriveOrShare) {
-  EXPECT_EQ(editor::IsFullPath(GetParam().path), GetParam().full);
+  EXPECT_EQ(paths::IsFullPath(GetParam().path), GetParam().full);
 }
 
 INSTANTIATE_TEST_SUITE_P(
